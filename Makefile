@@ -1,0 +1,32 @@
+# Everything goes through CMake presets; this file only strings the steps together.
+PRESET ?= mingw
+BUILD  := build
+
+.PHONY: all deps configure build test lint format format-check clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+test: build
+	@scripts/run-tests.sh
+
+lint: configure
+	@scripts/lint.sh
+
+format:
+	@scripts/format.sh fix
+
+format-check:
+	@scripts/format.sh check
+
+clean:
+	@scripts/wine-env.sh stop 2>/dev/null || true
+	rm -rf $(BUILD)

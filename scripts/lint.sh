@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# clang-tidy over the library's sources, with the compile commands of the MinGW build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- 'src/*.cpp')
+[ ${#files[@]} -eq 0 ] && exit 0
+target=(--extra-arg=--target=x86_64-w64-mingw32)
+for inc in $(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 | sed -n '/^#include </,/^End/p' | grep '^ '); do
+  target+=("--extra-arg=-isystem$inc")
+done
+clang-tidy --quiet -p build "${target[@]}" "${files[@]}"

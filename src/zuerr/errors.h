@@ -1,0 +1,26 @@
+#pragma once
+// The codes the library raises itself, each with the symbolic constant that its reports carry.
+
+#include "zuerr/Status.h"
+
+namespace zuerr {
+
+// Platform errors.
+inline constexpr ErrorCode kErrorBadSelector{-50003, "zupalerr_badSelector"};
+inline constexpr ErrorCode kErrorBadPointer{-50004, "zupalerr_badPointer"};
+inline constexpr ErrorCode kErrorBadCount{-50008, "zupalerr_badCount"};
+inline constexpr ErrorCode kErrorSoftwareFault{-50150, "zupalerr_softwareFault"};
+inline constexpr ErrorCode kErrorCalculationOverflow{-50175, "zupalerr_calculationOverflow"};
+inline constexpr ErrorCode kErrorHandleNotSized{-50352, "zupalerr_handleNotSized"};
+inline constexpr ErrorCode kErrorAbortRegistration{-50405, "zupalerr_abortRegistrationFailed"};
+
+// Library errors.
+inline constexpr ErrorCode kErrorMemoryFull{-52000, "zuapalerr_memoryFull"};
+inline constexpr ErrorCode kErrorFeatureUnsupported{-52002, "zuapalerr_featureUnsupported"};
+inline constexpr ErrorCode kErrorInvalidParameter{-52005, "zuapalerr_invalidParameter"};
+inline constexpr ErrorCode kErrorResourceNotFound{-52006, "zuapalerr_resourceNotFound"};
+inline constexpr ErrorCode kErrorOsFault{-52008, "zuapalerr_osFault"};
+inline constexpr ErrorCode kErrorBufferTooSmall{-52019, "zuapalerr_bufferTooSmall"};
+inline constexpr ErrorCode kErrorInvalidEncoding{-52027, "err"};
+
+} // namespace zuerr
