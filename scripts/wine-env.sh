@@ -10,6 +10,8 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
 unset DISPLAY
+# Wine takes its ANSI code page from the locale: C.UTF-8 gives 1252, which the tests expect by default.
+export LC_ALL=C.UTF-8
 # The shared directory that the registry names; the tests install their stand-ins below it.
 export ZT_SHARED_DIR="$build/shared"
 

@@ -14,17 +14,17 @@ constexpr uint32_t kSourceRoom = 258;
 constexpr size_t kPathHead = 49;
 constexpr size_t kPathTail = 49;
 
-bool takesCode(int32_t current, int32_t incoming)
+// A field's text up to its NUL, never past the field (records may come from other makers).
+template <size_t N> std::string_view fieldText(const char (&field)[N])
 {
-    if (current == 0) return incoming != 0;
-    return current > 0 && incoming < 0;
+    return std::string_view(field, strnlen(field, N));
 }
 
 void storeFile(char (&field)[kPlatformFileLength + 1], std::string_view file)
 {
     std::memset(field, 0, sizeof field);
     if (file.size() <= kPlatformFileLength) {
-        std::memcpy(field, file.data(), file.size());
+        if (!file.empty()) std::memcpy(field, file.data(), file.size());
         return;
     }
     std::memcpy(field, file.data(), kPathHead);
@@ -54,7 +54,7 @@ bool PlatformStatus::fail(const ErrorCode& error, std::source_location where)
 bool setPlatformStatus(PlatformStatus& record, int32_t code, const char* component, std::string_view file,
                        uint32_t line)
 {
-    if (!takesCode(record.code, code)) return false;
+    if (!codeReplaces(record.code, code)) return false;
     record.code = code;
     if (code == 0 || !record.isFull()) return true;
     std::memset(record.component, 0, sizeof record.component);
@@ -68,9 +68,8 @@ bool setPlatformStatus(PlatformStatus& record, int32_t code, const char* compone
 bool mergePlatformStatus(PlatformStatus& target, const PlatformStatus& source)
 {
     const bool full = source.isFull();
-    const bool replaced =
-        setPlatformStatus(target, source.code, full ? source.component : "",
-                          full ? std::string_view(source.file) : std::string_view(), full ? source.line : 0);
+    const bool replaced = setPlatformStatus(target, source.code, full ? source.component : "",
+                                            full ? fieldText(source.file) : std::string_view(), full ? source.line : 0);
     if (replaced && full && target.isFull()) {
         for (size_t i = 0; i < kPlatformChainLength; ++i) {
             target.chain[i] = source.chain[i];
@@ -86,13 +85,13 @@ bool mergePlatformStatusIntoStatus(const PlatformStatus& record, StatusFields& s
     if (!replaceCode(status, record.code) || !record.isFull()) return true;
     bool written = true;
     if (record.file[0] != '\0' && status.allocator(&status, std::max(kSourceRoom, status.capacity))) {
-        char* at = jsonAddString(jsonEndOfRoot(status.info), "file", record.file);
+        char* at = jsonAddString(jsonEndOfRoot(status.info), "file", fieldText(record.file));
         at = jsonAddUInt32(at, "line", record.line);
         written = at != nullptr;
     }
     if (record.component[0] != '\0') {
         if (!status.allocator(&status, std::max(kSourceRoom, status.capacity))) return false;
-        written = jsonAddString(jsonEndOfRoot(status.info), "component", record.component) != nullptr;
+        written = jsonAddString(jsonEndOfRoot(status.info), "component", fieldText(record.component)) != nullptr;
     }
     return written;
 }

@@ -33,6 +33,17 @@ static_assert(std::is_trivially_copyable_v<PlatformStatus> && sizeof(PlatformSta
 static_assert(offsetof(PlatformStatus, component) == 8 && offsetof(PlatformStatus, file) == 18 &&
               offsetof(PlatformStatus, line) == 120 && offsetof(PlatformStatus, chain) == 128);
 
+// The long-lived form that static initialisers build: the record and three words nobody reads.
+struct PlatformStatusRecord {
+    PlatformStatus status;
+    uint32_t reserved0 = 0;
+    uint64_t reserved1 = 0;
+    uint32_t reserved2 = 0;
+};
+static_assert(std::is_trivially_copyable_v<PlatformStatusRecord> && sizeof(PlatformStatusRecord) == 232);
+static_assert(offsetof(PlatformStatusRecord, reserved0) == 208 && offsetof(PlatformStatusRecord, reserved1) == 216 &&
+              offsetof(PlatformStatusRecord, reserved2) == 224);
+
 bool setPlatformStatus(PlatformStatus& record, int32_t code, const char* component, std::string_view file,
                        uint32_t line);
 bool mergePlatformStatus(PlatformStatus& target, const PlatformStatus& source);

@@ -34,12 +34,6 @@ void resetText(StatusFields& status)
     jsonInitBuffer(status.info, status.capacity, kEmptyRoot);
 }
 
-bool takesCode(int32_t current, int32_t incoming)
-{
-    if (current == 0) return incoming != 0;
-    return current > 0 && incoming < 0;
-}
-
 bool copyText(StatusFields& status, const char* text)
 {
     const std::string_view source = text != nullptr ? std::string_view(text) : kEmptyRoot;
@@ -83,7 +77,7 @@ std::string_view sourceFile(const char* path)
 
 bool replaceCode(StatusFields& status, int32_t newCode)
 {
-    if (!takesCode(status.code, newCode)) return false;
+    if (!codeReplaces(status.code, newCode)) return false;
     status.code = newCode;
     resetText(status);
     return true;
@@ -123,7 +117,7 @@ void Status::clear()
 
 bool Status::mergeFrom(const StatusFields& other)
 {
-    if (!takesCode(code, other.code)) return false;
+    if (!codeReplaces(code, other.code)) return false;
     code = other.code;
     if (info != nullptr && ensureRootRoom(*this)) jsonInitBuffer(info, capacity, kEmptyRoot);
     if (other.info != nullptr) copyText(*this, other.info);

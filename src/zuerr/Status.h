@@ -69,8 +69,26 @@ public:
     JsonCursor endOfRoot();
 };
 
+// The scratch status of calls into storage and plug-in entry points: a status followed by three
+// words that the library only sets to 0. The entry point is handed the record's address, where
+// it finds the status.
+struct StatusRecord {
+    Status status;
+    uint32_t reserved0 = 0;
+    uint64_t reserved1 = 0;
+    uint32_t reserved2 = 0;
+};
+static_assert(sizeof(StatusRecord) == 48 && offsetof(StatusRecord, reserved0) == 24 &&
+              offsetof(StatusRecord, reserved1) == 32 && offsetof(StatusRecord, reserved2) == 40);
+
 // Grow callback of every status: doubles the buffer through its allocator.
 char* growStatusJson(char* position, void* status);
+
+// The merge rule: a code replaces 0, and an error replaces a warning; an error stays.
+inline bool codeReplaces(int32_t current, int32_t incoming)
+{
+    return current == 0 ? incoming != 0 : current > 0 && incoming < 0;
+}
 
 // Replace-and-reset: true when the code was replaced; the text is then "{}".
 bool replaceCode(StatusFields& status, int32_t newCode);

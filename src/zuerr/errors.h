@@ -23,4 +23,19 @@ inline constexpr ErrorCode kErrorOsFault{-52008, "zuapalerr_osFault"};
 inline constexpr ErrorCode kErrorBufferTooSmall{-52019, "zuapalerr_bufferTooSmall"};
 inline constexpr ErrorCode kErrorInvalidEncoding{-52027, "err"};
 
+// Driver errors of names and lists. Raised through PlatformStatus only, whose reports carry no constant.
+inline constexpr ErrorCode kErrorEmptyName{-200467, "nZUMSTS::kErrorEmptyName"};
+inline constexpr ErrorCode kErrorInvalidCharInName{-200552, "nZUMSTS::kErrorInvalidCharInName"};
+inline constexpr ErrorCode kErrorNameStartsWithSpace{-200553, "nZUMSTS::kErrorNameStartsWithSpace"};
+inline constexpr ErrorCode kErrorNameEndsWithSpace{-200554, "nZUMSTS::kErrorNameEndsWithSpace"};
+inline constexpr ErrorCode kErrorNameStartsWithUnderscore{-200555, "nZUMSTS::kErrorNameStartsWithUnderscore"};
+inline constexpr ErrorCode kErrorNameTooLong{-201337, "nZUMSTS::kErrorNameTooLong"};
+inline constexpr ErrorCode kErrorMalformedRange{-200498, "nZUMSTS::kErrorMalformedRange"};
+inline constexpr ErrorCode kErrorTooManyNamesInRange{-200592, "nZUMSTS::kErrorTooManyNamesInRange"};
+inline constexpr ErrorCode kErrorNumberInRangeTooLarge{-200605, "nZUMSTS::kErrorNumberInRangeTooLarge"};
+
+// Driver errors of text conversions.
+inline constexpr ErrorCode kErrorConversionFromWideFailed{-200810, "nZUMSTS::kErrorConversionFromWideFailed"};
+inline constexpr ErrorCode kErrorConversionToWideFailed{-200811, "nZUMSTS::kErrorConversionToWideFailed"};
+
 } // namespace zuerr

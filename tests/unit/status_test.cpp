@@ -1,4 +1,5 @@
 #include "zuerr/Status.h"
+#include "zuerr/StatusHolder.h"
 #include "zuerr/errors.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,44 @@ TEST(Status, GrowingKeepsTheTextAndItsPlace)
     ASSERT_TRUE(at);
     EXPECT_EQ(status.capacity, 1024u);
     EXPECT_EQ(textOf(status), "{\"a\":\"1\",\"long\":\"" + longValue + "\",\"b\":\"2\"}");
+}
+
+TEST(StatusHolder, StepReportsWithoutReplacingTheCallersError)
+{
+    Status status;
+    status.fail(kSomeError);
+    const std::string first = textOf(status);
+    {
+        zuerr::StatusHolder holder(&status);
+        EXPECT_EQ(holder.status().code, 0);
+        EXPECT_TRUE(holder.status().fail(kOtherError));
+    }
+    EXPECT_EQ(status.code, -200088);
+    EXPECT_EQ(textOf(status), first);
+}
+
+TEST(StatusHolder, StepOutcomeJoinsTheCallerWithItsText)
+{
+    Status status;
+    std::string reported;
+    {
+        zuerr::StatusHolder holder(&status);
+        holder.status().fail(kSomeWarning);
+        reported = textOf(holder.status());
+    }
+    EXPECT_EQ(status.code, 200010);
+    EXPECT_EQ(textOf(status), reported);
+
+    // A later step's error replaces the warning; a clean step changes nothing.
+    {
+        zuerr::StatusHolder clean(&status);
+    }
+    EXPECT_EQ(status.code, 200010);
+    {
+        zuerr::StatusHolder failing(&status);
+        failing.status().fail(kSomeError);
+    }
+    EXPECT_EQ(status.code, -200088);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#ifndef ZUOTAI_TT_MBCS_HOST_TYPES_H
+#define ZUOTAI_TT_MBCS_HOST_TYPES_H
+
+#include <stdint.h>
+
+/* The host's data as the exports receive it. Blocks belong to the host's memory manager; a handle
+   is a pointer to the block's master pointer, so read the block again after anything that may
+   resize it. */
+
+/* A text: a 32-bit byte count, then the bytes (no terminator), in the system code page unless an
+   export says otherwise. A null handle, or a null block, is the empty text. */
+typedef struct OtStringBlock {
+    int32_t length;
+    /* followed by `length` bytes */
+} OtStringBlock;
+typedef OtStringBlock** OtString;
+
+/* An array of texts: a 32-bit count, 4 bytes of alignment, then `count` text handles (each may
+   be null). */
+typedef struct OtStringArrayBlock {
+    int32_t count;
+    int32_t alignment;
+    /* followed by `count` OtString values */
+} OtStringArrayBlock;
+typedef OtStringArrayBlock** OtStringArray;
+
+#endif

@@ -1,0 +1,25 @@
+#pragma once
+// Lines for the debugger (OutputDebugStringA), written by places that must never be reached.
+// Nothing is visible when no debugger listens.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace foundation {
+
+// Every line is cut to fit this buffer, NUL included.
+inline constexpr std::size_t kDebugLineSize = 512;
+
+// Where a line comes from; the suffix follows the message ("\n" in the library's records).
+struct DebugSourceRecord {
+    const char* file;
+    int32_t line;
+    const char* suffix;
+};
+
+void debugPrint(const char* format, ...) __attribute__((format(gnu_printf, 1, 2)));
+// "[component|file|line] " (right-aligned fields of 10, 32 and 4), the message, the suffix.
+void debugPrintRecord(const DebugSourceRecord& record, const char* format, ...)
+    __attribute__((format(gnu_printf, 2, 3)));
+
+} // namespace foundation

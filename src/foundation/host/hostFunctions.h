@@ -1,0 +1,55 @@
+#pragma once
+// The host run-time functions the library calls, each declared once here with its exact
+// signature. Calling host::Name(args...) finds the address in the calling thread's host module
+// and calls it with the arguments unchanged; nothing is linked against the host.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace host {
+
+// A handle of the host's memory manager: a pointer to the master pointer of a block.
+using UHandle = uint8_t**;
+// The host's result code: 0 success, otherwise its own error number.
+using MgErr = int32_t;
+
+// X(name, signature). Sizes and counts handed to the host are 64 bits wide.
+#define ZT_HOST_FUNCTIONS(X)                                                                                           \
+    X(DSNewHandle, UHandle(size_t size))                                                                               \
+    X(DSSetHandleSize, MgErr(UHandle handle, size_t size))                                                             \
+    X(DSGetHandleSize, size_t(UHandle handle))                                                                         \
+    X(DSDisposeHandle, MgErr(UHandle handle))                                                                          \
+    X(NumericArrayResize, MgErr(int32_t typeCode, int32_t dimensions, UHandle* handle, int64_t count))                 \
+    X(MoveBlock, void(const void* source, void* destination, size_t count))                                            \
+    X(StrLen, int32_t(const char* text))
+
+enum class HostFunction : uint32_t {
+#define ZT_HOST_FUNCTION_ID(name, signature) name,
+    ZT_HOST_FUNCTIONS(ZT_HOST_FUNCTION_ID)
+#undef ZT_HOST_FUNCTION_ID
+};
+
+// Any function address, as the cache keeps it; cast back to the real signature at the call.
+using HostAddress = void (*)();
+
+// The address of a host function for the calling thread's host module; ends the process when
+// there is none.
+HostAddress resolve(HostFunction function);
+
+template <HostFunction function, class Signature> struct HostCall;
+
+template <HostFunction function, class Result, class... Args> struct HostCall<function, Result(Args...)> {
+    Result operator()(Args... args) const { return reinterpret_cast<Result (*)(Args...)>(resolve(function))(args...); }
+};
+
+#define ZT_HOST_FUNCTION_CALL(name, signature) inline constexpr HostCall<HostFunction::name, signature> name{};
+ZT_HOST_FUNCTIONS(ZT_HOST_FUNCTION_CALL)
+#undef ZT_HOST_FUNCTION_CALL
+
+// Handles of typed host blocks (strings, arrays) as the memory manager takes them.
+template <class Block> UHandle asHandle(Block** handle)
+{
+    return reinterpret_cast<UHandle>(handle);
+}
+
+} // namespace host

@@ -1,0 +1,33 @@
+#include "zudynlib/facade.h"
+
+namespace zudynlib {
+
+void formSymbol(char (&symbol)[kSymbolBufferSize], const SymbolAffixes& affixes, const char* name)
+{
+    formatBounded(symbol, kSymbolBufferSize, "%s%s%s", affixes.prefix, name, affixes.suffix);
+}
+
+void resolveEntryPoints(HMODULE module, const SymbolAffixes& affixes, std::span<const char* const> names,
+                        std::span<void*> entries, zuerr::Status& status)
+{
+    if (status.isError()) return;
+    zuerr::Status local;
+    char symbol[kSymbolBufferSize];
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        formSymbol(symbol, affixes, names[k]);
+        local.clear();
+        entries[k] = getSymbol(module, symbol, local);
+        status.mergeFrom(local);
+    }
+}
+
+void* resolveEntryPoint(HMODULE module, const SymbolAffixes& affixes, const char* name)
+{
+    if (module == nullptr) return nullptr;
+    char symbol[kSymbolBufferSize];
+    formSymbol(symbol, affixes, name);
+    zuerr::Status local;
+    return getSymbol(module, symbol, local);
+}
+
+} // namespace zudynlib

@@ -1,0 +1,169 @@
+#pragma once
+// Facades over the entry points of a library: one function pointer per named entry, with a
+// presence operation and a call operation for each.
+//
+// A library's entries stand once, in an X-macro list with one row per entry:
+//
+//     #define SAMPLE_ENTRIES(X) X(Open, open, int32_t, (const char*, zuerr::StatusFields*)) X(...) ...
+//
+// {entry name with a capital, entry name, result, parameter types}; further columns are allowed
+// and ignored here. Parameter types are plain declarators (name a function-pointer type first).
+// From the list come the abstract interface, whose slots are the destructor and then, for entry
+// k, `hasName` and `name`:
+//
+//     class ISample { public: virtual ~ISample() = default; SAMPLE_ENTRIES(ZUDYNLIB_ABSTRACT_ENTRY) };
+//
+// and the facade, a class template over its binding:
+//
+//     ZUDYNLIB_FACADE(Sample, ISample, SAMPLE_ENTRIES);
+//     using EagerSample = Sample<zudynlib::EagerBinding>; // every entry looked up at construction
+//     using LazySample = Sample<zudynlib::LazyBinding>;   // each entry looked up on first use
+
+#include "zudynlib/dynload.h"
+#include "zuerr/Status.h"
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace zudynlib {
+
+// Symbols are prefix, entry name and suffix, cut to fit this buffer.
+inline constexpr std::size_t kSymbolBufferSize = 256;
+
+struct SymbolAffixes {
+    const char* prefix = "";
+    const char* suffix = "";
+};
+
+// "%s%s%s" of prefix, name and suffix, cut to its first 255 characters.
+void formSymbol(char (&symbol)[kSymbolBufferSize], const SymbolAffixes& affixes, const char* name);
+
+// Looks every entry up in table order (nothing when the status holds an error): each address or
+// null; the first missing entry's -52005 is merged into the status.
+void resolveEntryPoints(HMODULE module, const SymbolAffixes& affixes, std::span<const char* const> names,
+                        std::span<void*> entries, zuerr::Status& status);
+// One look-up whose report goes nowhere: the address, or null.
+void* resolveEntryPoint(HMODULE module, const SymbolAffixes& affixes, const char* name);
+
+inline void* unresolvedMarker()
+{
+    return reinterpret_cast<void*>(&unresolvedEntry);
+}
+
+// Binds a slot that starts as the marker: the first published look-up wins, concurrent binders
+// all return it, and a missing entry is remembered as null.
+template <class Lookup> void* bindEntryPoint(std::atomic<void*>& slot, Lookup&& lookup)
+{
+    void* bound = slot.load(std::memory_order_acquire);
+    while (bound == unresolvedMarker()) {
+        void* expected = unresolvedMarker();
+        void* found = lookup();
+        if (slot.compare_exchange_strong(expected, found, std::memory_order_acq_rel)) return found;
+        bound = expected;
+    }
+    return bound;
+}
+
+// All entries looked up once, at construction; the pointers never change afterwards.
+template <std::size_t N> class EagerBinding {
+public:
+    EagerBinding(HMODULE module, const SymbolAffixes& affixes, const std::array<const char*, N>& names,
+                 zuerr::Status& status)
+    {
+        resolveEntryPoints(module, affixes, names, entries_, status);
+    }
+
+    void* entry(std::size_t k) const { return entries_[k]; }
+
+private:
+    std::array<void*, N> entries_{};
+};
+
+// Each entry looked up on its first use, safely from several threads at once.
+template <std::size_t N> class LazyBinding {
+public:
+    LazyBinding(HMODULE module, const SymbolAffixes& affixes, const std::array<const char*, N>& names, zuerr::Status&)
+        : module_(module), names_(names), prefix_(affixes.prefix), suffix_(affixes.suffix)
+    {
+        for (auto& slot : entries_) slot.store(unresolvedMarker(), std::memory_order_relaxed);
+    }
+
+    void* entry(std::size_t k) const
+    {
+        return bindEntryPoint(entries_[k], [&] {
+            return resolveEntryPoint(module_, {prefix_.c_str(), suffix_.c_str()}, names_[k]);
+        });
+    }
+
+private:
+    mutable std::array<std::atomic<void*>, N> entries_;
+    HMODULE module_;
+    const std::array<const char*, N>& names_;
+    std::string prefix_;
+    std::string suffix_;
+};
+
+} // namespace zudynlib
+
+// ---- Expansion of an entry list ----
+
+// Parameter lists with generated names: (int, double) gives "int zuArg, double zuArgx" and
+// "zuArg, zuArgx". Up to 64 parameters.
+#define ZUDYNLIB_PARENS ()
+#define ZUDYNLIB_EXPAND(...) ZUDYNLIB_EXPAND3(ZUDYNLIB_EXPAND3(ZUDYNLIB_EXPAND3(ZUDYNLIB_EXPAND3(__VA_ARGS__))))
+#define ZUDYNLIB_EXPAND3(...) ZUDYNLIB_EXPAND2(ZUDYNLIB_EXPAND2(ZUDYNLIB_EXPAND2(ZUDYNLIB_EXPAND2(__VA_ARGS__))))
+#define ZUDYNLIB_EXPAND2(...) ZUDYNLIB_EXPAND1(ZUDYNLIB_EXPAND1(ZUDYNLIB_EXPAND1(ZUDYNLIB_EXPAND1(__VA_ARGS__))))
+#define ZUDYNLIB_EXPAND1(...) __VA_ARGS__
+
+#define ZUDYNLIB_PARAMETERS(...) __VA_OPT__(ZUDYNLIB_EXPAND(ZUDYNLIB_PARAMETER(zuArg, __VA_ARGS__)))
+#define ZUDYNLIB_PARAMETER(arg, type, ...)                                                                             \
+    type arg __VA_OPT__(, ZUDYNLIB_PARAMETER_AGAIN ZUDYNLIB_PARENS(arg##x, __VA_ARGS__))
+#define ZUDYNLIB_PARAMETER_AGAIN() ZUDYNLIB_PARAMETER
+
+#define ZUDYNLIB_ARGUMENTS(...) __VA_OPT__(ZUDYNLIB_EXPAND(ZUDYNLIB_ARGUMENT(zuArg, __VA_ARGS__)))
+#define ZUDYNLIB_ARGUMENT(arg, type, ...) arg __VA_OPT__(, ZUDYNLIB_ARGUMENT_AGAIN ZUDYNLIB_PARENS(arg##x, __VA_ARGS__))
+#define ZUDYNLIB_ARGUMENT_AGAIN() ZUDYNLIB_ARGUMENT
+
+// Row expanders.
+#define ZUDYNLIB_ENTRY_NAME(Name, name, Result, Params, ...) #name,
+#define ZUDYNLIB_ENTRY_INDEX(Name, name, Result, Params, ...) k##Name,
+#define ZUDYNLIB_ABSTRACT_ENTRY(Name, name, Result, Params, ...)                                                       \
+    virtual bool has##Name() const = 0;                                                                                \
+    virtual Result name Params const = 0;
+#define ZUDYNLIB_BOUND_ENTRY(Name, name, Result, Params, ...)                                                          \
+    bool has##Name() const override                                                                                    \
+    {                                                                                                                  \
+        return binding_.entry(k##Name) != nullptr;                                                                     \
+    }                                                                                                                  \
+    Result name(ZUDYNLIB_PARAMETERS Params) const override                                                             \
+    {                                                                                                                  \
+        return reinterpret_cast<Result(*) Params>(binding_.entry(k##Name))(ZUDYNLIB_ARGUMENTS Params);                 \
+    }
+
+// The facade class template `Facade<Binding>` implementing `Interface` over the list. Its
+// constructor (module, affixes, status) binds; `entryAddress(k##Name)` gives an entry's address
+// to callers that bypass the interface.
+// The base is a class name, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define ZUDYNLIB_FACADE(Facade, Interface, LIST)                                                                       \
+    template <template <std::size_t> class Binding> class Facade final : public Interface {                            \
+    public:                                                                                                            \
+        static constexpr auto kEntryNames = std::to_array<const char*>({LIST(ZUDYNLIB_ENTRY_NAME)});                   \
+        enum EntryIndex : std::size_t { LIST(ZUDYNLIB_ENTRY_INDEX) };                                                  \
+                                                                                                                       \
+        Facade(HMODULE module, const ::zudynlib::SymbolAffixes& affixes, ::zuerr::Status& status)                      \
+            : binding_(module, affixes, kEntryNames, status)                                                           \
+        {}                                                                                                             \
+                                                                                                                       \
+        void* entryAddress(std::size_t k) const { return binding_.entry(k); }                                          \
+        LIST(ZUDYNLIB_BOUND_ENTRY)                                                                                     \
+                                                                                                                       \
+    private:                                                                                                           \
+        Binding<kEntryNames.size()> binding_;                                                                          \
+    }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -1,0 +1,718 @@
+#include "zuerr/json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace zuerr {
+namespace {
+
+// Numbers are formatted here, so a write allocates nothing.
+constexpr std::size_t kNumberBuffer = 64;
+// Deeper nesting is refused, so that hostile text cannot exhaust anything.
+constexpr std::size_t kMaxDepth = 1024;
+constexpr std::size_t kKeyFrame = 3;         // two quotes and the colon
+constexpr std::size_t kQuotes = 2;           // around a string value
+constexpr std::size_t kUnicodeEscape = 6;    // \u and four digits
+constexpr std::size_t kSurrogatePair = 12;   // two of them
+constexpr uint32_t kSurrogateFirst = 0xD800; // the range that takes a pair
+constexpr uint32_t kSurrogateLast = 0xDFFF;
+constexpr uint32_t kLowSurrogateFirst = 0xDC00;
+constexpr uint32_t kCodePointLimit = 0x200000; // what four UTF-8 bytes can hold
+
+bool isWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isOpening(char c)
+{
+    return c == '{' || c == '[';
+}
+
+bool isClosing(char c)
+{
+    return c == '}' || c == ']';
+}
+
+template <class Char> Char* skipWhitespace(Char* p)
+{
+    while (isWhitespace(*p)) ++p;
+    return p;
+}
+
+// ---- Writing ----
+
+// The letter of a two-character escape, or 0 when the byte has none.
+char shortEscape(unsigned char c)
+{
+    switch (c) {
+    case '\b':
+        return 'b';
+    case '\t':
+        return 't';
+    case '\n':
+        return 'n';
+    case '\f':
+        return 'f';
+    case '\r':
+        return 'r';
+    case '"':
+        return '"';
+    case '\\':
+        return '\\';
+    default:
+        return 0;
+    }
+}
+
+bool needsUnicodeEscape(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+std::size_t escapedLength(std::string_view text)
+{
+    std::size_t length = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        length += shortEscape(c) != 0 ? 2 : needsUnicodeEscape(c) ? kUnicodeEscape : 1;
+    }
+    return length;
+}
+
+char* writeEscaped(char* out, std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (const char letter = shortEscape(c)) {
+            *out++ = '\\';
+            *out++ = letter;
+        } else if (needsUnicodeEscape(c)) {
+            out = std::copy_n("\\u00", 4, out);
+            *out++ = kHex[c >> 4];
+            *out++ = kHex[c & 0xF];
+        } else {
+            *out++ = ch;
+        }
+    }
+    return out;
+}
+
+std::size_t keyLength(const char* key)
+{
+    return key != nullptr ? escapedLength(key) + kKeyFrame : 0;
+}
+
+char* writeKey(char* out, const char* key)
+{
+    if (key == nullptr) return out;
+    *out++ = '"';
+    out = writeEscaped(out, key);
+    *out++ = '"';
+    *out++ = ':';
+    return out;
+}
+
+// Zero bytes between the text's NUL and the sentinel.
+std::size_t freeRoomAfter(const char* nul)
+{
+    std::size_t room = 0;
+    while (nul[room + 1] == '\0') ++room;
+    return room;
+}
+
+std::size_t freeRoomAt(const char* position)
+{
+    return freeRoomAfter(position + std::strlen(position));
+}
+
+// Whether the container that the insertion point opens or closes holds nothing yet. A cursor
+// inside a well-formed root always has an opening bracket before it, which bounds the look back.
+bool containerIsEmpty(const char* insert, bool atOpening)
+{
+    if (atOpening) return isClosing(*skipWhitespace(insert));
+    if (!isClosing(*insert)) return false;
+    const char* before = insert - 1;
+    while (isWhitespace(*before)) --before;
+    return isOpening(*before);
+}
+
+char* addToken(char* cursor, const char* key, std::string_view token)
+{
+    char* out = jsonMakeRoom(cursor, keyLength(key) + token.size());
+    if (out == nullptr) return nullptr;
+    out = writeKey(out, key);
+    return std::copy(token.begin(), token.end(), out);
+}
+
+template <class Write> JsonCursor writeGrowing(JsonCursor at, Write write)
+{
+    JsonCursor result{nullptr, at.grow, at.context};
+    char* position = at.position;
+    while (position != nullptr) {
+        if (char* done = write(position)) {
+            result.position = done;
+            break;
+        }
+        if (at.grow == nullptr) break;
+        const std::size_t room = freeRoomAt(position);
+        position = at.grow(position, at.context);
+        // A growth that gives no room would be asked again for ever.
+        if (position != nullptr && freeRoomAt(position) <= room) break;
+    }
+    return result;
+}
+
+// ---- Reading ----
+
+struct Failure {
+    const char* at = nullptr;
+    uint64_t code = kJsonBadValue;
+
+    std::nullptr_t set(const char* where, uint64_t failure)
+    {
+        at = where;
+        code = failure;
+        return nullptr;
+    }
+};
+
+bool isHex(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+uint32_t hexValue(char c)
+{
+    if (isDigit(c)) return static_cast<uint32_t>(c - '0');
+    return static_cast<uint32_t>((c | 0x20) - 'a' + 10);
+}
+
+// Four hexadecimal digits after "\u" at p; the && chain stops at the first byte that is not one,
+// so it never passes a NUL.
+bool readUnicodeEscape(const char* p, uint32_t& value)
+{
+    if (p[0] != '\\' || p[1] != 'u' || !(isHex(p[2]) && isHex(p[3]) && isHex(p[4]) && isHex(p[5]))) return false;
+    value = hexValue(p[2]) << 12 | hexValue(p[3]) << 8 | hexValue(p[4]) << 4 | hexValue(p[5]);
+    return true;
+}
+
+// The byte that a two-character escape stands for, or -1.
+int shortEscapeValue(char letter)
+{
+    switch (letter) {
+    case '"':
+        return '"';
+    case '/':
+        return '/';
+    case '\\':
+        return '\\';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    default:
+        return -1;
+    }
+}
+
+// The escape at p (on its backslash), no byte of it at or past end: the position after it, or null.
+const char* decodeEscape(const char* p, const char* end, uint32_t& codePoint)
+{
+    if (end - p < 2) return nullptr;
+    if (p[1] != 'u') {
+        const int value = shortEscapeValue(p[1]);
+        if (value < 0) return nullptr;
+        codePoint = static_cast<uint32_t>(value);
+        return p + 2;
+    }
+    uint32_t first = 0;
+    if (end - p < static_cast<ptrdiff_t>(kUnicodeEscape) || !readUnicodeEscape(p, first)) return nullptr;
+    if (first < kSurrogateFirst || first > kSurrogateLast) {
+        codePoint = first;
+        return p + kUnicodeEscape;
+    }
+    uint32_t second = 0;
+    if (end - p < static_cast<ptrdiff_t>(kSurrogatePair) || !readUnicodeEscape(p + kUnicodeEscape, second))
+        return nullptr;
+    // Unsigned arithmetic gives the exact sum, which is always positive.
+    const uint32_t combined = 0x10000 + (first - kSurrogateFirst) * 1024 + (second - kLowSurrogateFirst);
+    if ((combined >= kSurrogateFirst && combined <= kSurrogateLast) || combined >= kCodePointLimit) return nullptr;
+    codePoint = combined;
+    return p + kSurrogatePair;
+}
+
+std::size_t encodeUtf8(uint32_t codePoint, char* out)
+{
+    auto byte = [](uint32_t value) { return static_cast<char>(static_cast<unsigned char>(value)); };
+    if (codePoint < 0x80) {
+        out[0] = byte(codePoint);
+        return 1;
+    }
+    if (codePoint < 0x800) {
+        out[0] = byte(0xC0 | codePoint >> 6);
+        out[1] = byte(0x80 | (codePoint & 0x3F));
+        return 2;
+    }
+    if (codePoint < 0x10000) {
+        out[0] = byte(0xE0 | codePoint >> 12);
+        out[1] = byte(0x80 | (codePoint >> 6 & 0x3F));
+        out[2] = byte(0x80 | (codePoint & 0x3F));
+        return 3;
+    }
+    out[0] = byte(0xF0 | codePoint >> 18);
+    out[1] = byte(0x80 | (codePoint >> 12 & 0x3F));
+    out[2] = byte(0x80 | (codePoint >> 6 & 0x3F));
+    out[3] = byte(0x80 | (codePoint & 0x3F));
+    return 4;
+}
+
+// A string at p (on its opening quote): the position after its closing quote.
+const char* scanString(const char* p, Failure& failure)
+{
+    for (++p;;) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"') return p + 1;
+        if (c < 0x20) return failure.set(p, kJsonBadString);
+        if (c != '\\') {
+            ++p;
+        } else if (p[1] == 'u') {
+            uint32_t ignored = 0;
+            if (!readUnicodeEscape(p, ignored)) return failure.set(p, kJsonBadEscape);
+            p += kUnicodeEscape;
+        } else {
+            if (shortEscapeValue(p[1]) < 0) return failure.set(p, kJsonBadEscape);
+            p += 2;
+        }
+    }
+}
+
+const char* scanDigits(const char* p, Failure& failure)
+{
+    if (!isDigit(*p)) return failure.set(p, kJsonBadValue);
+    while (isDigit(*p)) ++p;
+    return p;
+}
+
+const char* scanNumber(const char* p, Failure& failure, bool& fraction)
+{
+    if (*p == '-') ++p;
+    p = scanDigits(p, failure);
+    if (p != nullptr && *p == '.') {
+        fraction = true;
+        p = scanDigits(p + 1, failure);
+    }
+    if (p != nullptr && (*p == 'e' || *p == 'E')) {
+        fraction = true;
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        p = scanDigits(p, failure);
+    }
+    return p;
+}
+
+const char* scanLiteral(const char* p, const char* word, Failure& failure)
+{
+    for (; *word != '\0'; ++word, ++p) {
+        if (*p != *word) return failure.set(p, kJsonBadValue);
+    }
+    return p;
+}
+
+const char* scanScalar(const char* p, Failure& failure, bool& fraction)
+{
+    switch (*p) {
+    case '"':
+        return scanString(p, failure);
+    case 't':
+        return scanLiteral(p, "true", failure);
+    case 'f':
+        return scanLiteral(p, "false", failure);
+    case 'n':
+        return scanLiteral(p, "null", failure);
+    default:
+        return *p == '-' || isDigit(*p) ? scanNumber(p, failure, fraction) : failure.set(p, kJsonBadValue);
+    }
+}
+
+// The kinds of the open containers, one bit each, so that nesting costs no recursion.
+class OpenContainers {
+public:
+    bool empty() const { return depth_ == 0; }
+    bool inObject() const { return (bits_[(depth_ - 1) / 64] >> ((depth_ - 1) % 64) & 1) != 0; }
+    char closer() const { return inObject() ? '}' : ']'; }
+    uint64_t unterminated() const { return inObject() ? kJsonUnterminatedObject : kJsonUnterminatedArray; }
+
+    bool push(bool object)
+    {
+        if (depth_ == kMaxDepth) return false;
+        const uint64_t bit = uint64_t{1} << (depth_ % 64);
+        uint64_t& word = bits_[depth_ / 64];
+        word = object ? word | bit : word & ~bit;
+        ++depth_;
+        return true;
+    }
+    void pop() { --depth_; }
+
+private:
+    uint64_t bits_[kMaxDepth / 64] = {};
+    std::size_t depth_ = 0;
+};
+
+// Validates one value with everything inside it: the position after it, or null.
+const char* scanValue(const char* p, Failure& failure, bool& fraction)
+{
+    enum class Next { kValue, kKey, kAfterValue };
+    OpenContainers open;
+    Next next = Next::kValue;
+    for (;;) {
+        switch (next) {
+        case Next::kValue:
+            if (isOpening(*p)) {
+                if (!open.push(*p == '{')) return failure.set(p, kJsonTooDeep);
+                p = skipWhitespace(p + 1);
+                if (*p == open.closer()) {
+                    ++p;
+                    open.pop();
+                    next = Next::kAfterValue;
+                } else {
+                    next = open.inObject() ? Next::kKey : Next::kValue;
+                }
+                break;
+            }
+            if (*p == '\0' && !open.empty()) return failure.set(p, open.unterminated());
+            p = scanScalar(p, failure, fraction);
+            if (p == nullptr) return nullptr;
+            next = Next::kAfterValue;
+            break;
+        case Next::kKey:
+            if (*p != '"') return failure.set(p, *p == '\0' ? kJsonUnterminatedObject : kJsonBadValue);
+            p = scanString(p, failure);
+            if (p == nullptr) return nullptr;
+            p = skipWhitespace(p);
+            if (*p != ':') return failure.set(p, *p == '\0' ? kJsonUnterminatedObject : kJsonMissingColon);
+            p = skipWhitespace(p + 1);
+            next = Next::kValue;
+            break;
+        case Next::kAfterValue:
+            if (open.empty()) return p;
+            p = skipWhitespace(p);
+            if (*p == ',') {
+                p = skipWhitespace(p + 1);
+                if (*p == open.closer()) return failure.set(p, kJsonTrailingComma);
+                next = open.inObject() ? Next::kKey : Next::kValue;
+            } else if (*p == open.closer()) {
+                ++p;
+                open.pop();
+            } else {
+                return failure.set(p, *p == '\0' ? open.unterminated() : kJsonMissingSeparator);
+            }
+            break;
+        }
+    }
+}
+
+JsonValue describe(const char* text, const char* end, bool fraction)
+{
+    const auto length = static_cast<uint64_t>(end - text);
+    switch (*text) {
+    case '"':
+        return {kJsonString, text + 1, length - kQuotes, 0};
+    case '{':
+        return {kJsonObject, text, length, 0};
+    case '[':
+        return {kJsonArray, text, length, 0};
+    case 't':
+        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{1}), length, 0};
+    case 'f':
+        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{0}), length, 0};
+    case 'n':
+        return {kJsonNull, text, length, 0};
+    default:
+        return {kJsonNumber, text, length, fraction ? 1u : 0u};
+    }
+}
+
+// Whether a key's body (escapes unresolved) spells the key.
+bool keyEquals(const char* body, const char* end, std::string_view key)
+{
+    std::size_t matched = 0;
+    while (body < end) {
+        char bytes[4];
+        std::size_t count = 1;
+        if (*body != '\\') {
+            bytes[0] = *body++;
+        } else {
+            uint32_t codePoint = 0;
+            body = decodeEscape(body, end, codePoint);
+            if (body == nullptr) return false;
+            count = encodeUtf8(codePoint, bytes);
+        }
+        if (key.size() - matched < count || key.compare(matched, count, bytes, count) != 0) return false;
+        matched += count;
+    }
+    return matched == key.size();
+}
+
+int32_t saturate(int64_t value)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// As "%i" reads a token of digits: a leading 0 makes it octal, out-of-range values saturate.
+int32_t scanInteger(const char* p, const char* end)
+{
+    constexpr int64_t kBeyond = int64_t{1} << 32;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    int base = 10;
+    if (end - p > 1 && *p == '0') {
+        base = 8;
+        ++p;
+    }
+    int64_t magnitude = 0;
+    for (; p < end && *p >= '0' && *p < '0' + base; ++p) magnitude = std::min(magnitude * base + (*p - '0'), kBeyond);
+    return saturate(negative ? -magnitude : magnitude);
+}
+
+bool decimalSeparatorIsComma()
+{
+    char sample[kNumberBuffer];
+    std::snprintf(sample, sizeof sample, "%.1f", 1.5);
+    return sample[1] == ',';
+}
+
+// As "%lg" reads a token in the current locale, truncated toward zero; 0 when it reads nothing.
+int32_t scanTruncated(const char* token, std::size_t length)
+{
+    char copy[kNumberBuffer];
+    const char* text = token;
+    if (decimalSeparatorIsComma()) {
+        const std::size_t kept = std::min(length, sizeof copy - 1);
+        std::memcpy(copy, token, kept);
+        copy[kept] = '\0';
+        if (char* point = std::strchr(copy, '.')) *point = ',';
+        text = copy;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || std::isnan(value)) return 0;
+    constexpr double kInt32Min = std::numeric_limits<int32_t>::min();
+    constexpr double kInt32Max = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::trunc(std::clamp(value, kInt32Min, kInt32Max)));
+}
+
+} // namespace
+
+// ---- Writer ----
+
+char* jsonInitBuffer(char* buffer, std::size_t size, std::string_view text)
+{
+    if (buffer == nullptr || size < 2 || text.size() > size - 2) return nullptr;
+    std::memcpy(buffer, text.data(), text.size());
+    std::memset(buffer + text.size(), 0, size - 1 - text.size());
+    buffer[size - 1] = kJsonSentinel;
+    return text.empty() ? buffer : buffer + text.size() - 1;
+}
+
+char* jsonMakeRoom(char* cursor, std::size_t n)
+{
+    if (cursor == nullptr) return nullptr;
+    const bool atOpening = isOpening(*cursor);
+    char* insert = atOpening ? cursor + 1 : cursor;
+    const bool comma = !containerIsEmpty(insert, atOpening) && *insert != '\0';
+    const std::size_t needed = n + (comma ? 1 : 0);
+    char* nul = insert + std::strlen(insert);
+    if (freeRoomAfter(nul) < needed) return nullptr;
+    std::memmove(insert + needed, insert, static_cast<std::size_t>(nul - insert) + 1);
+    if (!comma) return insert;
+    if (atOpening) {
+        // Before the existing first value: the comma follows the new one.
+        insert[n] = ',';
+        return insert;
+    }
+    *insert = ',';
+    return insert + 1;
+}
+
+char* jsonAddString(char* cursor, const char* key, std::string_view value)
+{
+    char* out = jsonMakeRoom(cursor, keyLength(key) + escapedLength(value) + kQuotes);
+    if (out == nullptr) return nullptr;
+    out = writeKey(out, key);
+    *out++ = '"';
+    out = writeEscaped(out, value);
+    *out++ = '"';
+    return out;
+}
+
+char* jsonAddInt32(char* cursor, const char* key, int32_t value)
+{
+    char number[kNumberBuffer];
+    const int length = std::snprintf(number, sizeof number, "%i", value);
+    return addToken(cursor, key, {number, static_cast<std::size_t>(length)});
+}
+
+char* jsonAddUInt32(char* cursor, const char* key, uint32_t value)
+{
+    char number[kNumberBuffer];
+    const int length = std::snprintf(number, sizeof number, "%u", value);
+    return addToken(cursor, key, {number, static_cast<std::size_t>(length)});
+}
+
+char* jsonAddObject(char* cursor, const char* key)
+{
+    return addToken(cursor, key, "{}");
+}
+
+char* jsonAddArray(char* cursor, const char* key)
+{
+    return addToken(cursor, key, "[]");
+}
+
+JsonCursor jsonAddStringGrowable(JsonCursor at, const char* key, std::string_view value)
+{
+    return writeGrowing(at, [&](char* position) { return jsonAddString(position, key, value); });
+}
+
+JsonCursor jsonAddInt32Growable(JsonCursor at, const char* key, int32_t value)
+{
+    return writeGrowing(at, [&](char* position) { return jsonAddInt32(position, key, value); });
+}
+
+JsonCursor jsonAddUInt32Growable(JsonCursor at, const char* key, uint32_t value)
+{
+    return writeGrowing(at, [&](char* position) { return jsonAddUInt32(position, key, value); });
+}
+
+JsonCursor jsonAddObjectGrowable(JsonCursor at, const char* key)
+{
+    return writeGrowing(at, [&](char* position) { return jsonAddObject(position, key); });
+}
+
+JsonCursor jsonAddArrayGrowable(JsonCursor at, const char* key)
+{
+    return writeGrowing(at, [&](char* position) { return jsonAddArray(position, key); });
+}
+
+JsonCursor jsonOpenObjectElement(JsonCursor at)
+{
+    JsonCursor inside = jsonAddObjectGrowable(at, nullptr);
+    if (inside) --inside.position;
+    return inside;
+}
+
+const char* jsonEndOfRoot(const char* text)
+{
+    if (text == nullptr || !isOpening(*text)) return nullptr;
+    const char* end = jsonParseValue(text, nullptr);
+    return end != nullptr ? end - 1 : nullptr;
+}
+
+char* jsonEndOfRoot(char* text)
+{
+    const char* end = jsonEndOfRoot(static_cast<const char*>(text));
+    return end != nullptr ? text + (end - text) : nullptr;
+}
+
+// ---- Reader ----
+
+const char* jsonParseValue(const char* text, JsonValue* value)
+{
+    Failure failure;
+    bool fraction = false;
+    const char* end = text != nullptr ? scanValue(text, failure, fraction) : nullptr;
+    if (value != nullptr)
+        *value = end != nullptr ? describe(text, end, fraction) : JsonValue{kJsonFailure, failure.at, failure.code, 0};
+    return end;
+}
+
+const char* jsonFindMember(const char* objectText, std::string_view key)
+{
+    if (objectText == nullptr) return nullptr;
+    const char* p = skipWhitespace(objectText);
+    if (*p != '{') return nullptr;
+    p = skipWhitespace(p + 1);
+    if (*p == '}') return nullptr;
+    for (;;) {
+        Failure failure;
+        if (*p != '"') return nullptr;
+        const char* keyEnd = scanString(p, failure);
+        if (keyEnd == nullptr) return nullptr;
+        const bool found = keyEquals(p + 1, keyEnd - 1, key);
+        p = skipWhitespace(keyEnd);
+        if (*p != ':') return nullptr;
+        p = skipWhitespace(p + 1);
+        if (found) return p;
+        p = jsonParseValue(p, nullptr);
+        if (p == nullptr) return nullptr;
+        p = jsonExpectComma(p);
+        if (p == nullptr) return nullptr;
+    }
+}
+
+const char* jsonFirstArrayElement(const char* text)
+{
+    if (text == nullptr) return nullptr;
+    const char* p = skipWhitespace(text);
+    if (*p != '[') return nullptr;
+    p = skipWhitespace(p + 1);
+    return *p == ']' || *p == '\0' ? nullptr : p;
+}
+
+const char* jsonExpectComma(const char* text)
+{
+    if (text == nullptr) return nullptr;
+    const char* p = skipWhitespace(text);
+    return *p == ',' ? skipWhitespace(p + 1) : nullptr;
+}
+
+char* jsonUnescapeInto(const char* body, std::size_t n, char* output)
+{
+    const char* end = body + n;
+    char* out = output;
+    bool whole = true;
+    while (whole && body < end) {
+        if (*body == '\0') {
+            whole = false;
+        } else if (*body != '\\') {
+            *out++ = *body++;
+        } else {
+            uint32_t codePoint = 0;
+            body = decodeEscape(body, end, codePoint);
+            whole = body != nullptr && codePoint != 0;
+            if (whole) out += encodeUtf8(codePoint, out);
+        }
+    }
+    *out = '\0';
+    return whole ? out : nullptr;
+}
+
+int32_t jsonParseInt(const char* text)
+{
+    if (text == nullptr) return 0;
+    const char* token = skipWhitespace(text);
+    JsonValue number;
+    if (jsonParseValue(token, &number) == nullptr || number.kind != kJsonNumber) return 0;
+    if (number.fraction != 0) return scanTruncated(token, number.length);
+    return scanInteger(token, token + number.length);
+}
+
+} // namespace zuerr

@@ -1,0 +1,26 @@
+#include "zuotai/exception.h"
+
+#include "zuerr/Exception.h"
+
+namespace nZUOTAI100 {
+namespace {
+
+constexpr zuerr::ExceptionRowPlaces kRowPlaces{
+    .memoryFull = std::source_location::current(),
+    .invalidParameter = std::source_location::current(),
+    .softwareFault = std::source_location::current(),
+};
+
+} // namespace
+
+void statusFromCurrentException(zuerr::Status& status)
+{
+    zuerr::translateCurrentException(status, kRowPlaces);
+}
+
+void statusFromCurrentException(zuerr::PlatformStatus& record)
+{
+    zuerr::translateCurrentException(record, kRowPlaces);
+}
+
+} // namespace nZUOTAI100

@@ -1,0 +1,16 @@
+#pragma once
+// Turns the exception in flight into a status, at the border of the host-facing code.
+
+#include "zuerr/PlatformStatus.h"
+#include "zuerr/Status.h"
+
+namespace nZUOTAI100 {
+
+// Call inside a catch handler. A carried status is merged by the merge rule; std::bad_alloc
+// gives -52000, std::logic_error -52005 and any other std::exception -50150, each with its text
+// under "std_exception_what". Anything else propagates.
+void statusFromCurrentException(zuerr::Status& status);
+// The same into a platform record: code and source, no text; a carried status is converted.
+void statusFromCurrentException(zuerr::PlatformStatus& record);
+
+} // namespace nZUOTAI100

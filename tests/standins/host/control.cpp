@@ -1,0 +1,89 @@
+#include "hostRuntime.h"
+#include "state.h"
+
+#include <atomic>
+
+namespace standin {
+namespace {
+
+std::atomic<int64_t> gCalls{0};
+std::atomic<int64_t> gDoubleDisposals{0};
+std::atomic<int64_t> gBadHandleUses{0};
+std::atomic<int64_t> gLiveHandles{0};
+std::atomic<int32_t> gAllocationRefusals{0};
+std::atomic<int32_t> gResizeRefusals{0};
+
+bool takeOne(std::atomic<int32_t>& refusals)
+{
+    int32_t left = refusals.load();
+    while (left > 0) {
+        if (refusals.compare_exchange_weak(left, left - 1)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void countCall()
+{
+    ++gCalls;
+}
+
+void countDoubleDisposal()
+{
+    ++gDoubleDisposals;
+}
+
+void countBadHandleUse()
+{
+    ++gBadHandleUses;
+}
+
+void setLiveHandles(int64_t count)
+{
+    gLiveHandles = count;
+}
+
+bool refuseAllocation()
+{
+    return takeOne(gAllocationRefusals);
+}
+
+bool refuseResize()
+{
+    return takeOne(gResizeRefusals);
+}
+
+} // namespace standin
+
+const char* gOTRTVersion = "25.3.0";
+
+OTRT_EXPORT int64_t StandinLiveHandles(void)
+{
+    return standin::gLiveHandles;
+}
+
+OTRT_EXPORT int64_t StandinDoubleDisposals(void)
+{
+    return standin::gDoubleDisposals;
+}
+
+OTRT_EXPORT int64_t StandinBadHandleUses(void)
+{
+    return standin::gBadHandleUses;
+}
+
+OTRT_EXPORT int64_t StandinCalls(void)
+{
+    return standin::gCalls;
+}
+
+OTRT_EXPORT void StandinFailAllocations(int32_t count)
+{
+    standin::gAllocationRefusals = count;
+}
+
+OTRT_EXPORT void StandinFailResizes(int32_t count)
+{
+    standin::gResizeRefusals = count;
+}
