@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <latch>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -189,14 +188,15 @@ TEST(LazyBinding, MissingEntryIsLookedUpOnce)
 TEST(LazyBinding, ConcurrentBindersAllReturnTheFirstPublishedAddress)
 {
     std::atomic<void*> slot{zudynlib::unresolvedMarker()};
-    std::latch bothLookingUp(2);
+    std::atomic<int> lookingUp{0};
     int first = 0;
     int second = 0;
     void* results[2] = {};
     // Both look-ups run before either publishes, so one exchange must lose.
     const auto binder = [&](int index, void* address) {
         results[index] = zudynlib::bindEntryPoint(slot, [&] {
-            bothLookingUp.arrive_and_wait();
+            lookingUp.fetch_add(1);
+            while (lookingUp.load() < 2) std::this_thread::yield();
             return address;
         });
     };
