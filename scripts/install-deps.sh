@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 libboost1.81-dev googletest
-  ccache clang-format clang-tidy)
+  ccache clang-format clang-tidy-16)
 
 missing=()
 for p in "${packages[@]}"; do

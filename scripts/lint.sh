@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- 'src/*.cpp')
 [ ${#files[@]} -eq 0 ] && exit 0
 target=(--extra-arg=--target=x86_64-w64-mingw32)
-for inc in $(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 | sed -n '/^#include </,/^End/p' | grep '^ '); do
+# The cross compiler's C++ and Windows headers, but clang's own intrinsics in place of GCC's.
+for inc in $(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 | sed -n '/^#include </,/^End/p' |
+  grep '^ ' | grep -Ev '/[0-9]+-posix/include(-fixed)?$'); do
   target+=("--extra-arg=-isystem$inc")
 done
-clang-tidy --quiet -p build "${target[@]}" "${files[@]}"
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy-16 --quiet -p build "${target[@]}"

@@ -26,6 +26,8 @@ zt_prepare() {
   local key='HKLM\SOFTWARE\Vantorix\Common\Installer'
   wine reg add "$key" /v ZUSHAREDDIR64 /t REG_SZ /d "$dir" /f /reg:64 >/dev/null 2>&1
   wine reg add "$key" /v ZUSHAREDDIR /t REG_SZ /d "$dir" /f /reg:32 >/dev/null 2>&1
+  # The translator library lives in the system folder, as on an installed system.
+  if [ -f "$build/bin/zuxlator.dll" ]; then cp "$build/bin/zuxlator.dll" "$WINEPREFIX/drive_c/windows/system32/"; fi
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -5,6 +5,7 @@
 #include "zuerr/errors.h"
 #include "zustrand/mva/nString.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace zuadeutils {
@@ -76,6 +77,47 @@ void copyStdStringToOtString(const std::string& text, OtString* handlePointer, z
     }
     const size_t length = text.back() == '\0' ? text.size() - 1 : text.size();
     if (setOtString(handlePointer, text.data(), length) != kHostNoError) record.fail(zuerr::kErrorHandleNotSized);
+}
+
+void copyWideToOtString(const std::wstring& wide, OtString handle, zuerr::PlatformStatus& record)
+{
+    if (handle != nullptr) copyWideToOtString(wide, &handle, record);
+}
+
+void copyStdStringToOtString(const std::string& text, OtString handle, zuerr::PlatformStatus& record)
+{
+    if (handle != nullptr) copyStdStringToOtString(text, &handle, record);
+}
+
+void copyUtf8ToOtString(const char* bytes, uint64_t length, OtString* handlePointer, zuerr::PlatformStatus& record)
+{
+    if (record.isError()) return;
+    if (length == 0) {
+        setEmptyOtString(handlePointer, record);
+        return;
+    }
+    const uint64_t units =
+        zustrand::multiByteToWideBuffer(bytes, length, nullptr, 0, zustrand::kCodePageUtf8, record, 0);
+    if (record.isError()) return;
+    zustrand::WideScratch scratch;
+    wchar_t* wide = scratch.take(units, record);
+    if (wide == nullptr) return;
+    zustrand::multiByteToWideBuffer(bytes, length, wide, units, zustrand::kCodePageUtf8, record, 0);
+    if (record.isError()) return;
+    const uint64_t ansiLength =
+        zustrand::wideToMultiByteBuffer(wide, units, nullptr, 0, zustrand::kSystemCodePage, record, 0);
+    if (record.isError() || !fitsOtString(ansiLength, record)) return;
+    if (resizeOtString(handlePointer, ansiLength) != kHostNoError) {
+        record.fail(zuerr::kErrorHandleNotSized);
+        return;
+    }
+    zustrand::wideToMultiByteBuffer(wide, units, otStringText(*handlePointer), ansiLength, zustrand::kSystemCodePage,
+                                    record, 0);
+}
+
+void copyCStringToOtString(const char* text, OtString* handlePointer, zuerr::PlatformStatus& record)
+{
+    copyUtf8ToOtString(text, std::strlen(text), handlePointer, record);
 }
 
 } // namespace zuadeutils

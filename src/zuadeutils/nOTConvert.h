@@ -21,4 +21,16 @@ void copyWideToOtString(const std::wstring& wide, OtString* handlePointer, zuerr
 // The same bytes to a host text, a last NUL byte left out.
 void copyStdStringToOtString(const std::string& text, OtString* handlePointer, zuerr::PlatformStatus& record);
 
+// The same for a handle the host passed by value, which is written in place. A null one has no
+// variable that could take a new handle, so it receives nothing and the record stays as it is.
+void copyWideToOtString(const std::wstring& wide, OtString handle, zuerr::PlatformStatus& record);
+void copyStdStringToOtString(const std::string& text, OtString handle, zuerr::PlatformStatus& record);
+
+// UTF-8 to a host text in the system code page, through UTF-16 (on the stack up to
+// kStackConversionUnits). Invalid UTF-8 and characters the code page lacks are replaced, not
+// refused; a null handle variable gets a new handle.
+void copyUtf8ToOtString(const char* bytes, uint64_t length, OtString* handlePointer, zuerr::PlatformStatus& record);
+// The same for a NUL-terminated text (not null).
+void copyCStringToOtString(const char* text, OtString* handlePointer, zuerr::PlatformStatus& record);
+
 } // namespace zuadeutils

@@ -50,6 +50,12 @@ int32_t setOtString(OtString* handlePointer, const char* bytes, size_t n)
     return code;
 }
 
+int32_t clearOtString(OtString* handlePointer)
+{
+    static constexpr char kEmpty[] = "";
+    return setOtString(handlePointer, kEmpty, static_cast<size_t>(host::StrLen(kEmpty)));
+}
+
 OtString* otStringArrayEnd(const OtStringArrayHolder& holder)
 {
     if (holder.handlePointer == nullptr) return nullptr;

@@ -33,6 +33,9 @@ int32_t resizeOtString(OtString* handlePointer, size_t n);
 // resizeOtString, then the n bytes copied in.
 int32_t setOtString(OtString* handlePointer, const char* bytes, size_t n);
 
+// The empty text, its length as the host's StrLen measures it.
+int32_t clearOtString(OtString* handlePointer);
+
 // Just past the last element; null when the holder, its handle or its block is null.
 OtString* otStringArrayEnd(const OtStringArrayHolder& holder);
 // Disposes every element and the array, and leaves a new empty array in the variable.

@@ -1,6 +1,7 @@
 #pragma once
 // Libraries reached by name at run time: loading, symbol look-up and the owner of one load.
 
+#include "foundation/base/printfFormat.h"
 #include "zuerr/Status.h"
 
 #include <windows.h>
@@ -19,7 +20,7 @@ void* getSymbol(HMODULE module, const char* name, zuerr::Status& status);
 
 // Formatted text that always ends inside the buffer: the characters written, or -1 after an
 // error or a cut.
-int formatBounded(char* buffer, std::size_t size, const char* format, ...) __attribute__((format(gnu_printf, 3, 4)));
+int formatBounded(char* buffer, std::size_t size, const char* format, ...) ZT_PRINTF_FORMAT(3, 4);
 
 // Stands in the slots of a lazily bound facade until an entry is bound; only its address is
 // used. Reaching it means a broken facade: it reports to the debugger and ends the process.

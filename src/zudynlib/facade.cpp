@@ -11,11 +11,11 @@ void resolveEntryPoints(HMODULE module, const SymbolAffixes& affixes, std::span<
                         std::span<void*> entries, zuerr::Status& status)
 {
     if (status.isError()) return;
-    zuerr::Status local;
     char symbol[kSymbolBufferSize];
     for (std::size_t k = 0; k < names.size(); ++k) {
         formSymbol(symbol, affixes, names[k]);
-        local.clear();
+        // A clean status for each look-up; one that never fails takes no buffer.
+        zuerr::Status local;
         entries[k] = getSymbol(module, symbol, local);
         status.mergeFrom(local);
     }

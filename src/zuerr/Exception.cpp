@@ -58,6 +58,8 @@ void throwIfFailed(const PlatformStatus& record)
     throw failure;
 }
 
+// Throwing is the point of this destructor; it never throws while another exception unwinds.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 ThrowingStatus::~ThrowingStatus() noexcept(false)
 {
     if (isError() && std::uncaught_exceptions() == 0) throwIfFailed(*this);

@@ -50,7 +50,7 @@ class ThrowingStatus : public Status {
 public:
     ThrowingStatus() = default;
     ThrowingStatus(const ThrowingStatus&) = delete;
-    ~ThrowingStatus() noexcept(false);
+    ~ThrowingStatus() noexcept(false); // NOLINT(bugprone-exception-escape)
 };
 
 // The places that a translator records for the standard rows of the translation: a line of the

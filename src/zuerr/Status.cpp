@@ -23,11 +23,6 @@ uint32_t bufferSizeFor(uint32_t n)
     return size;
 }
 
-bool ensureRootRoom(StatusFields& status)
-{
-    return status.capacity >= kRootRoom || status.allocator(&status, kRootRoom);
-}
-
 void resetText(StatusFields& status)
 {
     if (status.info == nullptr || !ensureRootRoom(status)) return;
@@ -44,6 +39,11 @@ bool copyText(StatusFields& status, const char* text)
 }
 
 } // namespace
+
+bool ensureRootRoom(StatusFields& status)
+{
+    return status.capacity >= kRootRoom || status.allocator(&status, kRootRoom);
+}
 
 uint8_t defaultReallocJson(StatusFields* status, uint32_t newCapacity)
 {
@@ -83,8 +83,9 @@ bool replaceCode(StatusFields& status, int32_t newCode)
     return true;
 }
 
-Status::Status(const StatusFields& source) noexcept : StatusFields{0, 0, &defaultReallocJson, nullptr}
+Status::Status(const StatusFields& source) noexcept
 {
+    reset();
     if (source.info != nullptr && !copyText(*this, source.info)) {
         code = source.code < 0 ? source.code : kErrorMemoryFull.code;
         return;
@@ -117,9 +118,7 @@ void Status::clear()
 
 bool Status::mergeFrom(const StatusFields& other)
 {
-    if (!codeReplaces(code, other.code)) return false;
-    code = other.code;
-    if (info != nullptr && ensureRootRoom(*this)) jsonInitBuffer(info, capacity, kEmptyRoot);
+    if (!replaceCode(*this, other.code)) return false;
     if (other.info != nullptr) copyText(*this, other.info);
     return true;
 }

@@ -42,7 +42,8 @@ std::string_view sourceFile(const char* path);
 
 class Status : public StatusFields {
 public:
-    Status() noexcept : StatusFields{0, 0, &defaultReallocJson, nullptr} {}
+    // Fields are set in the body: the static analyser does not follow a base's aggregate initialiser.
+    Status() noexcept { reset(); }
     // Copy construction: the code and a copy of the text (-52000 when the text cannot be copied).
     explicit Status(const StatusFields& source) noexcept;
     Status(const Status& source) noexcept : Status(static_cast<const StatusFields&>(source)) {}
@@ -67,6 +68,16 @@ public:
     JsonCursor failWithSource(int32_t newCode, std::string_view file, int32_t line, const char* component);
     // A growable cursor on the root's closing brace (buffer made when there is none), or null.
     JsonCursor endOfRoot();
+
+private:
+    // Code 0, no buffer, the default allocator.
+    void reset() noexcept
+    {
+        code = 0;
+        capacity = 0;
+        allocator = &defaultReallocJson;
+        info = nullptr;
+    }
 };
 
 // The scratch status of calls into storage and plug-in entry points: a status followed by three
@@ -92,5 +103,7 @@ inline bool codeReplaces(int32_t current, int32_t incoming)
 
 // Replace-and-reset: true when the code was replaced; the text is then "{}".
 bool replaceCode(StatusFields& status, int32_t newCode);
+// Room for at least the empty root, asked of the allocator when the buffer is smaller (or missing).
+bool ensureRootRoom(StatusFields& status);
 
 } // namespace zuerr

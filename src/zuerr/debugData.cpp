@@ -3,8 +3,6 @@
 namespace zuerr {
 namespace {
 
-constexpr uint32_t kRootRoom = 4; // "{}", its NUL and the sentinel
-
 JsonCursor statusCursor(StatusFields& status, char* position)
 {
     return {position, &growStatusJson, &status};
@@ -51,7 +49,7 @@ JsonCursor closeUsageItem(JsonCursor at, const char* valueType)
 
 JsonCursor openTranslatorInfo(StatusFields& status)
 {
-    if (status.capacity < kRootRoom && !status.allocator(&status, kRootRoom)) return statusCursor(status, nullptr);
+    if (!ensureRootRoom(status)) return statusCursor(status, nullptr);
     char* root = status.info;
     JsonCursor at = statusCursor(status, root != nullptr && *root == '{' ? jsonEndOfRoot(root) : nullptr);
     if (!at) return at;

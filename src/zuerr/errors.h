@@ -8,6 +8,7 @@ namespace zuerr {
 // Platform errors.
 inline constexpr ErrorCode kErrorBadSelector{-50003, "zupalerr_badSelector"};
 inline constexpr ErrorCode kErrorBadPointer{-50004, "zupalerr_badPointer"};
+inline constexpr ErrorCode kErrorBadDataSize{-50005, "zupalerr_badDataSize"};
 inline constexpr ErrorCode kErrorBadCount{-50008, "zupalerr_badCount"};
 inline constexpr ErrorCode kErrorSoftwareFault{-50150, "zupalerr_softwareFault"};
 inline constexpr ErrorCode kErrorCalculationOverflow{-50175, "zupalerr_calculationOverflow"};
@@ -33,6 +34,11 @@ inline constexpr ErrorCode kErrorNameTooLong{-201337, "nZUMSTS::kErrorNameTooLon
 inline constexpr ErrorCode kErrorMalformedRange{-200498, "nZUMSTS::kErrorMalformedRange"};
 inline constexpr ErrorCode kErrorTooManyNamesInRange{-200592, "nZUMSTS::kErrorTooManyNamesInRange"};
 inline constexpr ErrorCode kErrorNumberInRangeTooLarge{-200605, "nZUMSTS::kErrorNumberInRangeTooLarge"};
+
+// Driver errors of the host utilities.
+inline constexpr ErrorCode kErrorHostVersionUnknown{-200091, "nZUMSTS::kErrorHostVersionUnknown"};
+inline constexpr ErrorCode kErrorMoreThanOneTerminal{-200098, "nZUMSTS100::kErrorMoreThanOneTerminal"};
+inline constexpr ErrorCode kErrorEventsUnsupported{-201000, "nZUMSTS::kErrorOstrinVersionDoesntSupportMivraEvents"};
 
 // Driver errors of text conversions.
 inline constexpr ErrorCode kErrorConversionFromWideFailed{-200810, "nZUMSTS::kErrorConversionFromWideFailed"};

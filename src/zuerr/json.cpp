@@ -438,10 +438,13 @@ JsonValue describe(const char* text, const char* end, bool fraction)
         return {kJsonObject, text, length, 0};
     case '[':
         return {kJsonArray, text, length, 0};
+    // A boolean's value travels in the start field itself.
     case 't':
-        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{1}), length, 0};
+        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{1}), length,
+                0}; // NOLINT(performance-no-int-to-ptr)
     case 'f':
-        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{0}), length, 0};
+        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{0}), length,
+                0}; // NOLINT(performance-no-int-to-ptr)
     case 'n':
         return {kJsonNull, text, length, 0};
     default:

@@ -22,7 +22,10 @@ template <class C> struct CharTraits {
         while (text[n] != C{}) ++n;
         return n;
     }
-    static void move(C* to, const C* from, size_t n) noexcept { std::memmove(to, from, n * sizeof(C)); }
+    static void move(C* to, const C* from, size_t n) noexcept
+    {
+        if (n != 0) std::memmove(to, from, n * sizeof(C));
+    }
 };
 
 template <class C, class Traits = CharTraits<C>, class Alloc = err::Allocator<C>> class BasicString {

@@ -31,6 +31,13 @@ struct zuxlator_Xlator {
     zuxlator_GetDynamicDescFn getDynamicDesc;
 };
 
+// The translator library's entries.
+using zuxlatormgr_CreateSessionFn = void* (*)(zuerr::StatusFields* status);
+using zuxlatormgr_DestroySessionFn = void (*)(void* session);
+using zuxlatormgr_CreateXlatorFn = zuxlator_Xlator* (*)(void* session, const char* name, zuerr::StatusFields* status,
+                                                        void* reserved);
+using zuxlatormgr_DestroyXlatorFn = void (*)(void* session, zuxlator_Xlator* xlator);
+
 } // extern "C"
 
 static_assert(std::is_trivially_copyable_v<zuxlator_Xlator> && sizeof(zuxlator_Xlator) == 32);
@@ -42,7 +49,7 @@ namespace zuxlator {
 inline constexpr uint64_t kXlatorTableSize = sizeof(zuxlator_Xlator);
 // The layout of dynamic descriptions that this library reads.
 inline constexpr const char* kDynamicFormat = "json1";
-// The built-in translator of explanation files, and the driver's own (in the translator library).
+// The built-in translator, which reads the explanation files.
 inline constexpr const char* kDefaultXlatorName = "zuxlator_default";
 
 // Language flags: the language in the low byte, a number for the explanation-file translator's
@@ -54,5 +61,24 @@ inline constexpr uint32_t kEnglish = 0;
 
 // Every report of this subsystem names its step in this object, after the error's own members.
 inline constexpr const char* kDebugObject = "zuxlator_debug";
+
+// Writes "key": {} at the cursor and gives the cursor inside it; closeObject steps back out.
+// Kept here, apart from the foundation's Windows-bound report extras, so that the text-only
+// readers can use them.
+inline zuerr::JsonCursor openObject(zuerr::JsonCursor at, const char* key)
+{
+    at = zuerr::jsonAddObjectGrowable(at, key);
+    if (at) --at.position;
+    return at;
+}
+inline zuerr::JsonCursor closeObject(zuerr::JsonCursor inside)
+{
+    if (inside) ++inside.position;
+    return inside;
+}
+inline zuerr::JsonCursor openDebugObject(zuerr::JsonCursor at)
+{
+    return openObject(at, kDebugObject);
+}
 
 } // namespace zuxlator

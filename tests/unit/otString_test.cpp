@@ -285,6 +285,27 @@ TEST_F(OtStringTest, WritingAfterAnErrorCallsNoHostFunction)
     dispose(handle);
 }
 
+// A handle passed by value is written in place; a null one has no variable to take a new handle,
+// so it receives nothing and the record stays as it is.
+TEST_F(OtStringTest, HandleByValueIsWrittenInPlaceAndANullOneReceivesNothing)
+{
+    OtString handle = newHostText("old");
+    const OtString before = handle;
+    PlatformStatus record;
+    zuadeutils::copyStdStringToOtString("narrow", handle, record);
+    EXPECT_EQ(hostText(handle), "narrow");
+    zuadeutils::copyWideToOtString(L"wide", handle, record);
+    EXPECT_EQ(hostText(handle), "wide");
+    EXPECT_EQ(handle, before);
+
+    const int64_t calls = host_.calls();
+    zuadeutils::copyStdStringToOtString("lost", OtString{nullptr}, record);
+    zuadeutils::copyWideToOtString(L"lost", OtString{nullptr}, record);
+    EXPECT_EQ(host_.calls(), calls);
+    EXPECT_EQ(record.code, 0);
+    dispose(handle);
+}
+
 TEST(OtStringLength, HostTextsHoldUpTo31BitsOfBytes)
 {
     PlatformStatus record;

@@ -2,6 +2,7 @@
 // Lines for the debugger (OutputDebugStringA), written by places that must never be reached.
 // Nothing is visible when no debugger listens.
 
+#include "foundation/base/printfFormat.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -17,9 +18,8 @@ struct DebugSourceRecord {
     const char* suffix;
 };
 
-void debugPrint(const char* format, ...) __attribute__((format(gnu_printf, 1, 2)));
+void debugPrint(const char* format, ...) ZT_PRINTF_FORMAT(1, 2);
 // "[component|file|line] " (right-aligned fields of 10, 32 and 4), the message, the suffix.
-void debugPrintRecord(const DebugSourceRecord& record, const char* format, ...)
-    __attribute__((format(gnu_printf, 2, 3)));
+void debugPrintRecord(const DebugSourceRecord& record, const char* format, ...) ZT_PRINTF_FORMAT(2, 3);
 
 } // namespace foundation

@@ -12,6 +12,9 @@ namespace host {
 using UHandle = uint8_t**;
 // The host's result code: 0 success, otherwise its own error number.
 using MgErr = int32_t;
+// A path value of the host, made and destroyed by the host alone.
+struct HostPathRecord;
+using Path = HostPathRecord*;
 
 // X(name, signature). Sizes and counts handed to the host are 64 bits wide.
 #define ZT_HOST_FUNCTIONS(X)                                                                                           \
@@ -21,7 +24,14 @@ using MgErr = int32_t;
     X(DSDisposeHandle, MgErr(UHandle handle))                                                                          \
     X(NumericArrayResize, MgErr(int32_t typeCode, int32_t dimensions, UHandle* handle, int64_t count))                 \
     X(MoveBlock, void(const void* source, void* destination, size_t count))                                            \
-    X(StrLen, int32_t(const char* text))
+    X(StrLen, int32_t(const char* text))                                                                               \
+    X(FNotAPath, Path(Path path))                                                                                      \
+    X(FAppPath, MgErr(Path path))                                                                                      \
+    X(FPathToDSString, MgErr(Path path, UHandle* text))                                                                \
+    X(FDestroyPath, MgErr(Path path))                                                                                  \
+    X(TargetAppGetConfigSettings, MgErr(uint32_t instance, uint32_t typeCode, const uint8_t* name, UHandle* value))    \
+    X(PStrCmp, int32_t(const uint8_t* first, const uint8_t* second))                                                   \
+    X(GetLangStr, MgErr(uint8_t* languageName))
 
 enum class HostFunction : uint32_t {
 #define ZT_HOST_FUNCTION_ID(name, signature) name,

@@ -89,27 +89,6 @@ uint64_t convertBuffer(const typename Direction::From* source, uint64_t sourceCo
     return written;
 }
 
-// The UTF-16 stage of the two-step conversions: on the stack up to kStackConversionUnits.
-class WideScratch {
-public:
-    WideScratch() = default;
-    WideScratch(const WideScratch&) = delete;
-    WideScratch& operator=(const WideScratch&) = delete;
-    ~WideScratch() { delete[] heap_; }
-
-    wchar_t* take(uint64_t units, PlatformStatus& status)
-    {
-        if (units <= kStackConversionUnits) return fixed_;
-        heap_ = new (std::nothrow) wchar_t[units];
-        if (heap_ == nullptr) status.fail(zuerr::kErrorMemoryFull);
-        return heap_;
-    }
-
-private:
-    wchar_t fixed_[kStackConversionUnits];
-    wchar_t* heap_ = nullptr;
-};
-
 template <class Out> bool resizeResult(Out& out, uint64_t count, PlatformStatus& status)
 {
     try {
@@ -172,6 +151,19 @@ void convertThroughWide(const char* text, size_t count, uint32_t from, uint32_t 
 }
 
 } // namespace
+
+WideScratch::~WideScratch()
+{
+    delete[] heap_;
+}
+
+wchar_t* WideScratch::take(uint64_t units, PlatformStatus& status)
+{
+    if (units <= kStackConversionUnits) return fixed_;
+    heap_ = new (std::nothrow) wchar_t[units];
+    if (heap_ == nullptr) status.fail(zuerr::kErrorMemoryFull);
+    return heap_;
+}
 
 uint32_t codePageForEncodingIndex(int32_t encodingIndex)
 {

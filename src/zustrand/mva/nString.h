@@ -31,6 +31,23 @@ uint32_t codePageForEncodingIndex(int32_t encodingIndex);
 // heap block.
 inline constexpr size_t kStackConversionUnits = 2048;
 
+// The UTF-16 stage of a two-step conversion: on the stack up to kStackConversionUnits, else one
+// heap block (-52000 when it cannot be had).
+class WideScratch {
+public:
+    WideScratch() = default;
+    WideScratch(const WideScratch&) = delete;
+    WideScratch& operator=(const WideScratch&) = delete;
+    ~WideScratch();
+
+    // Room for `units`, or null; one call per scratch.
+    wchar_t* take(uint64_t units, zuerr::PlatformStatus& status);
+
+private:
+    wchar_t fixed_[kStackConversionUnits];
+    wchar_t* heap_ = nullptr;
+};
+
 // Buffer converters: the number of units (bytes) written, or needed when the destination is
 // null. With terminate 1 the source ends at its first NUL and a NUL follows the result.
 // -52005 for counts of 2^31 or more, -52019 for a destination that is too small.

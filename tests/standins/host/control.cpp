@@ -10,6 +10,9 @@ std::atomic<int64_t> gCalls{0};
 std::atomic<int64_t> gDoubleDisposals{0};
 std::atomic<int64_t> gBadHandleUses{0};
 std::atomic<int64_t> gLiveHandles{0};
+std::atomic<int64_t> gDoublePathDisposals{0};
+std::atomic<int64_t> gBadPathUses{0};
+std::atomic<int64_t> gLivePaths{0};
 std::atomic<int32_t> gAllocationRefusals{0};
 std::atomic<int32_t> gResizeRefusals{0};
 
@@ -44,6 +47,21 @@ void setLiveHandles(int64_t count)
     gLiveHandles = count;
 }
 
+void countDoublePathDisposal()
+{
+    ++gDoublePathDisposals;
+}
+
+void countBadPathUse()
+{
+    ++gBadPathUses;
+}
+
+void setLivePaths(int64_t count)
+{
+    gLivePaths = count;
+}
+
 bool refuseAllocation()
 {
     return takeOne(gAllocationRefusals);
@@ -55,8 +73,6 @@ bool refuseResize()
 }
 
 } // namespace standin
-
-const char* gOTRTVersion = "25.3.0";
 
 OTRT_EXPORT int64_t StandinLiveHandles(void)
 {
@@ -86,4 +102,19 @@ OTRT_EXPORT void StandinFailAllocations(int32_t count)
 OTRT_EXPORT void StandinFailResizes(int32_t count)
 {
     standin::gResizeRefusals = count;
+}
+
+OTRT_EXPORT int64_t StandinLivePaths(void)
+{
+    return standin::gLivePaths;
+}
+
+OTRT_EXPORT int64_t StandinDoublePathDisposals(void)
+{
+    return standin::gDoublePathDisposals;
+}
+
+OTRT_EXPORT int64_t StandinBadPathUses(void)
+{
+    return standin::gBadPathUses;
 }

@@ -9,6 +9,9 @@ void countCall();
 void countDoubleDisposal();
 void countBadHandleUse();
 void setLiveHandles(int64_t count);
+void countDoublePathDisposal();
+void countBadPathUse();
+void setLivePaths(int64_t count);
 
 // True when the call is to be refused, using up one refusal.
 bool refuseAllocation();

@@ -1,12 +1,14 @@
 #pragma once
 // The stand-in host run-time as the tests load and inspect it, one object per loaded copy, and
-// the fixture that fails a test which leaks a host handle or disposes one twice.
+// the fixture that fails a test which leaks a host handle or path, or disposes one twice.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace testsupport {
 
@@ -31,6 +33,47 @@ public:
     void failAllocations(int32_t count) const { entry<void(int32_t)>("StandinFailAllocations")(count); }
     void failResizes(int32_t count) const { entry<void(int32_t)>("StandinFailResizes")(count); }
 
+    int64_t livePaths() const { return entry<int64_t()>("StandinLivePaths")(); }
+    int64_t doublePathDisposals() const { return entry<int64_t()>("StandinDoublePathDisposals")(); }
+    int64_t badPathUses() const { return entry<int64_t()>("StandinBadPathUses")(); }
+    void setAppPath(const char* path, int32_t result = 0) const
+    {
+        entry<void(const char*, int32_t)>("StandinSetAppPath")(path, result);
+    }
+
+    // A setting's value, answered with the result; the bytes may hold NULs.
+    void setConfigSetting(const char* name, std::string_view value, int32_t result = 0) const
+    {
+        entry<void(const char*, const char*, int32_t, int32_t)>("StandinSetConfigSetting")(
+            name, value.data(), static_cast<int32_t>(value.size()), result);
+    }
+    int64_t configRequests(const char* name) const
+    {
+        return entry<int64_t(const char*)>("StandinConfigRequests")(name);
+    }
+    uint32_t lastConfigInstance() const { return entry<uint32_t()>("StandinLastConfigInstance")(); }
+
+    // Only in run-times that can flush pending events.
+    struct Flush {
+        uint64_t session;
+        int32_t classKind;
+        std::string typeName;
+        std::string className;
+    };
+    int64_t flushes() const { return entry<int64_t()>("StandinFlushes")(); }
+    Flush lastFlush() const
+    {
+        constexpr int32_t kCapacity = 64;
+        char typeName[kCapacity];
+        char className[kCapacity];
+        Flush flush{};
+        entry<void(uint64_t*, int32_t*, char*, char*, int32_t)>("StandinLastFlush")(&flush.session, &flush.classKind,
+                                                                                    typeName, className, kCapacity);
+        flush.typeName = typeName;
+        flush.className = className;
+        return flush;
+    }
+
     // A host function of this copy, called directly rather than through the library.
     template <class Signature> Signature* entry(const char* name) const
     {
@@ -41,26 +84,35 @@ private:
     HMODULE module_;
 };
 
-// Runs each test against otrt.dll and checks, at its end, that every handle made during the
-// test was disposed exactly once and that no foreign handle reached the host.
+// Runs each test against a host run-time (otrt.dll unless a fixture names a variant) and checks,
+// at its end, that every handle and path made during the test was disposed exactly once and that
+// no foreign handle or path reached the host.
 class HostTest : public testing::Test {
 protected:
+    explicit HostTest(const char* fileName = "otrt.dll") : host_(fileName), fileName_(fileName) {}
+
     void SetUp() override
     {
-        ASSERT_NE(host_.module(), nullptr) << "otrt.dll did not load";
+        ASSERT_NE(host_.module(), nullptr) << fileName_ << " did not load";
         baseline_ = host_.liveHandles();
+        pathBaseline_ = host_.livePaths();
     }
     void TearDown() override
     {
         EXPECT_EQ(host_.liveHandles(), baseline_) << "host handles leaked";
         EXPECT_EQ(host_.doubleDisposals(), 0) << "a host handle was disposed twice";
         EXPECT_EQ(host_.badHandleUses(), 0) << "a handle the host never made reached it";
+        EXPECT_EQ(host_.livePaths(), pathBaseline_) << "host paths leaked";
+        EXPECT_EQ(host_.doublePathDisposals(), 0) << "a host path was destroyed twice";
+        EXPECT_EQ(host_.badPathUses(), 0) << "a path the host never made reached it";
     }
 
-    HostRuntime host_{"otrt.dll"};
+    HostRuntime host_;
 
 private:
+    const char* fileName_;
     int64_t baseline_ = 0;
+    int64_t pathBaseline_ = 0;
 };
 
 } // namespace testsupport

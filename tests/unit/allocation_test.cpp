@@ -1,0 +1,138 @@
+// Paths that must take no heap block. The program is linked with the C allocator wrapped
+// (-Wl,--wrap), so every block that its own code asks for, operator new included, is counted
+// here; the system's libraries keep their own allocator and are not counted.
+
+#include "foundation/host/hostFunctions.h"
+#include "hostRuntime.h"
+#include "zudynlib/facade.h"
+#include "zuerr/PlatformStatus.h"
+#include "zuerr/Status.h"
+#include "zuerr/StatusHolder.h"
+#include "zuotai_tt_mbcs/utilities.h"
+#include "zustrand/nParseUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+
+namespace {
+
+constinit std::atomic<size_t> gHeapBlocks{0};
+
+size_t heapBlocks()
+{
+    return gHeapBlocks.load();
+}
+
+} // namespace
+
+extern "C" {
+void* __real_malloc(size_t size);
+void* __real_calloc(size_t count, size_t size);
+void* __real_realloc(void* block, size_t size);
+
+void* __wrap_malloc(size_t size)
+{
+    gHeapBlocks.fetch_add(1);
+    return __real_malloc(size);
+}
+
+void* __wrap_calloc(size_t count, size_t size)
+{
+    gHeapBlocks.fetch_add(1);
+    return __real_calloc(count, size);
+}
+
+void* __wrap_realloc(void* block, size_t size)
+{
+    gHeapBlocks.fetch_add(1);
+    return __real_realloc(block, size);
+}
+}
+
+namespace {
+
+TEST(HeapCount, SeesTheBlocksOfTheLibraryCode)
+{
+    const size_t before = heapBlocks();
+    zuerr::Status status;
+    status.clear(); // makes the default buffer
+    EXPECT_EQ(heapBlocks() - before, 1u);
+}
+
+TEST(NoHeapBlock, StatusThatNeverFailsTakesNone)
+{
+    const size_t before = heapBlocks();
+    {
+        zuerr::Status status;
+        zuerr::Status other;
+        status.setCode(0);
+        status.mergeFrom(other);
+        status.moveFrom(other);
+        const zuerr::Status copy(status);
+        {
+            zuerr::StatusHolder holder(&status);
+            zuerr::PlatformStatusAdapter adapter(holder.status());
+        }
+        // Name rules in their clean case: an adapter around them, and no report.
+        zustrand::validateName(u"My Task 1", zustrand::kNameKindTask, status);
+        EXPECT_EQ(status.code, 0);
+        EXPECT_EQ(status.info, nullptr);
+    }
+    EXPECT_EQ(heapBlocks() - before, 0u);
+}
+
+TEST(NoHeapBlock, EagerBindingOfEntriesThatAllExist)
+{
+    HMODULE module = LoadLibraryW(L"ztEntryStandin.dll");
+    ASSERT_NE(module, nullptr);
+    constexpr std::array<const char*, 3> kNames = {"combine", "count", "echo"};
+    std::array<void*, kNames.size()> entries{};
+    zuerr::Status status;
+
+    const size_t before = heapBlocks();
+    zudynlib::resolveEntryPoints(module, {"sample_", ""}, kNames, entries, status);
+    EXPECT_EQ(heapBlocks() - before, 0u);
+
+    for (void* entry : entries) EXPECT_NE(entry, nullptr);
+    EXPECT_EQ(status.code, 0);
+    EXPECT_EQ(status.info, nullptr);
+    FreeLibrary(module);
+}
+
+// First bindings, cached calls, an entry that two modules of one version share, and a second
+// version: none of it takes memory.
+TEST(NoHeapBlock, ResolvingHostFunctions)
+{
+    testsupport::HostRuntime otrt("otrt.dll");
+    testsupport::HostRuntime sameVersion("otffrt.dll");
+    testsupport::HostRuntime otherVersion("otrt_v1.dll");
+    ASSERT_NE(otrt.module(), nullptr);
+    ASSERT_NE(sameVersion.module(), nullptr);
+    ASSERT_NE(otherVersion.module(), nullptr);
+
+    const size_t before = heapBlocks();
+    int32_t lengths = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (HMODULE module : {otrt.module(), sameVersion.module(), otherVersion.module()}) {
+            SetOTRTModule(module);
+            lengths += host::StrLen("abc");
+            host::UHandle handle = host::DSNewHandle(16);
+            host::DSDisposeHandle(handle);
+        }
+    }
+    const size_t taken = heapBlocks() - before;
+    SetOTRTModule(nullptr);
+
+    EXPECT_EQ(taken, 0u);
+    EXPECT_EQ(lengths, 9 * 3);
+    EXPECT_EQ(otrt.calls(), 9);
+    EXPECT_EQ(sameVersion.calls(), 9);
+    EXPECT_EQ(otherVersion.calls(), 9);
+}
+
+} // namespace
