@@ -56,10 +56,11 @@ void copyWideToOtString(const std::wstring& wide, OtString* handlePointer, zuerr
         record.fail(zuerr::kErrorHandleNotSized);
         return;
     }
-    // Up to the first NUL of the result; the rest of the block is zero.
+    // Up to the first NUL of the result; the rest of the block is zero. Host texts are counted,
+    // not terminated.
     char* target = otStringText(*handlePointer);
     const size_t copied = strnlen(bytes.data(), bytes.size());
-    std::memcpy(target, bytes.data(), copied);
+    std::memcpy(target, bytes.data(), copied); // NOLINT(bugprone-not-null-terminated-result)
     std::memset(target + copied, 0, bytes.size() - copied);
 }
 

@@ -428,6 +428,13 @@ const char* scanValue(const char* p, Failure& failure, bool& fraction)
     }
 }
 
+// A boolean's value travels in the start field itself.
+const char* booleanStart(bool value)
+{
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return reinterpret_cast<const char*>(uintptr_t{value ? 1u : 0u});
+}
+
 JsonValue describe(const char* text, const char* end, bool fraction)
 {
     const auto length = static_cast<uint64_t>(end - text);
@@ -438,13 +445,10 @@ JsonValue describe(const char* text, const char* end, bool fraction)
         return {kJsonObject, text, length, 0};
     case '[':
         return {kJsonArray, text, length, 0};
-    // A boolean's value travels in the start field itself.
     case 't':
-        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{1}), length,
-                0}; // NOLINT(performance-no-int-to-ptr)
+        return {kJsonBoolean, booleanStart(true), length, 0};
     case 'f':
-        return {kJsonBoolean, reinterpret_cast<const char*>(uintptr_t{0}), length,
-                0}; // NOLINT(performance-no-int-to-ptr)
+        return {kJsonBoolean, booleanStart(false), length, 0};
     case 'n':
         return {kJsonNull, text, length, 0};
     default:

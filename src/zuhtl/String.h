@@ -24,7 +24,8 @@ template <class C> struct CharTraits {
     }
     static void move(C* to, const C* from, size_t n) noexcept
     {
-        if (n != 0) std::memmove(to, from, n * sizeof(C));
+        // A text with a null pointer is empty, so both pointers are real when n is not 0.
+        if (n != 0) std::memmove(to, from, n * sizeof(C)); // NOLINT(clang-analyzer-unix.cstring.NullArg)
     }
 };
 

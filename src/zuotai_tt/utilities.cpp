@@ -28,8 +28,12 @@ template <class Destination> int32_t copyThroughWide(OtString source, Destinatio
 
 KEX_EXPORT void SetOTRTModuleHook(void) {}
 
-// The two hooks are one function.
+// The two hooks are one function. g++ asks the alias to repeat what it infers of the target.
+#if defined(__clang__)
+KEX_EXPORT void SetOTRTTLSIndexHook(void) __attribute__((alias("SetOTRTModuleHook")));
+#else
 KEX_EXPORT void SetOTRTTLSIndexHook(void) __attribute__((nothrow, alias("SetOTRTModuleHook")));
+#endif
 
 KEX_EXPORT void SetOTRTModule(void* module)
 {

@@ -3,6 +3,7 @@
 #include "zuxlator/zuxlator.h"
 
 #include "reportText.h"
+#include "support/translatorLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,34 @@ TEST_F(ExplanationFiles, NestedErrorsOfTheHostTextHaveTheirDescriptions)
     zuxlator::json1::translateErrStatusToOtHtmlText(session_.get(), failed, kFromHost, 1 | 8, out, status);
     EXPECT_EQ(out.view(), "<append>Outer failed.\n\n   Inner failed.\n   Try again.");
     EXPECT_EQ(status.code, 0) << textOf(status);
+}
+
+TEST_F(ExplanationFiles, BrokenFileEndsTheDescriptionWithItsErrorAndLeaksNothing)
+{
+    write("English\\a.txt", document("<zuerror code=\"-2\">\nOpen\n"));
+    zuerr::Status failed;
+    failed.code = -1;
+    ASSERT_TRUE(failed.setJsonText(R"({"nested_error":{"code":-2}})"));
+    std::string text;
+    std::size_t used = 0;
+    for (int run = 0; run < 2; ++run) {
+        const std::size_t before = testsupport::heapBytesInUse();
+        {
+            zuerr::Status described;
+            zuhtl::String out;
+            ASSERT_TRUE(out.assign("<append>", described));
+            zuxlator::json1::translateErrStatusToOtHtmlText(session_.get(), failed, kFromHost, 1 | 8, out, described);
+            text = std::string(out.view());
+            EXPECT_EQ(described.code, -52006);
+            EXPECT_NE(textOf(described).find("Could not find the end of the status code definition"), std::string::npos)
+                << textOf(described);
+        }
+        used = testsupport::heapBytesInUse() - before;
+    }
+    EXPECT_EQ(text, "<append>");
+    EXPECT_EQ(used, 0u);
+    EXPECT_EQ(failed.code, -1);
+    EXPECT_STREQ(failed.text(), R"({"nested_error":{"code":-2}})");
 }
 
 } // namespace

@@ -98,6 +98,27 @@ TEST_F(ExtendedErrorInfoTest, SourceDisplaySettingAddsTheDebugItemsWhateverItHol
     EXPECT_EQ(controls().number("langFlags"), 0x100u);
 }
 
+// The caller decides which statuses are reported; a warning that reaches here is formatted too.
+TEST_F(ExtendedErrorInfoTest, AWarningIsFormattedLikeAnError)
+{
+    install(testsupport::kStandardBuild);
+    controls().setReply("getDynamicDesc", kItems);
+    zuerr::Status warned;
+    warned.fail({200010, "nZUMSTS::kWarningSome"});
+    zuerr::addStringUsageItem(zuerr::openStatusDebugData(warned), {"kUsageTypeDeviceSpecified", "Dev9"});
+    report::formatExtendedErrorInfo(warned, &text_);
+    EXPECT_EQ(readText(), "<append><B>Device: </B>Dev1, Dev2");
+    EXPECT_EQ(warned.code, 200010);
+}
+
+TEST_F(ExtendedErrorInfoTest, TextReachesTheHostInTheSystemCodePage)
+{
+    if (GetACP() != 1252) GTEST_SKIP() << "needs code page 1252";
+    install(testsupport::kStandardBuild);
+    controls().setReply("getDynamicDesc", R"({"dynamic":[{"key":"Ger\u00e4t","value":"K\u00fchler"}]})");
+    EXPECT_EQ(format(), "<append><B>Ger\xE4t: </B>K\xFChler");
+}
+
 TEST_F(ExtendedErrorInfoTest, FailureLeavesTheHostStringAsItWas)
 {
     uninstall();

@@ -383,6 +383,13 @@ TEST_F(TranslatorLibraryTest, HostTextWithoutTheLibraryIsTheLoadersError)
     EXPECT_EQ(hostText(failed, 6, status), "<append>");
     EXPECT_EQ(withoutLine(textOf(status)), loadFailure());
     EXPECT_EQ(failed.code, -200088);
+    // Once more, counted: the failed load leaves nothing behind.
+    const std::size_t before = testsupport::heapBytesInUse();
+    {
+        zuerr::Status again;
+        EXPECT_EQ(hostText(failed, 6, again), "<append>");
+    }
+    EXPECT_EQ(testsupport::heapBytesInUse(), before);
 }
 
 TEST(TranslatorSessionMemory, RefusedSessionMemoryIsReported)

@@ -1,11 +1,14 @@
 #include "foundation/report/callLog.h"
 
+#include "foundation/report/extendedErrorInfo.h"
 #include "zuapal/quarks/synchronization.h"
 #include "zudynlib/facade.h"
 #include "zuerr/PlatformStatus.h"
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstring>
 #include <new>
 
 namespace calllog {
@@ -98,10 +101,31 @@ void probeUnderLock()
     if (versionPublishesMode(major, minor)) detail::gMode.store(logger->ZuKivModeLocation(), std::memory_order_release);
 }
 
+// An empty text still points at a byte.
+constexpr char kNoText = '\0';
+
 const char* textData(std::string_view text)
 {
-    static constexpr char kNoText = '\0';
     return text.empty() ? &kNoText : text.data();
+}
+
+constexpr size_t kSizeWordBytes = sizeof(int32_t);
+// Names that the recorder assembles from a caller's name and a suffix.
+constexpr size_t kAssembledNameSize = 64;
+constexpr size_t kWaveformNameSize = kWaveformNameLength + 1;
+
+// Elements follow the dimension sizes at 4, or at 8 for 8-byte values and for every 2-D array.
+size_t elementOffset(uint32_t rank, uint32_t elementSize)
+{
+    const size_t sizes = rank * kSizeWordBytes;
+    return (sizes + elementSize - 1) / elementSize * elementSize;
+}
+
+int32_t sizeWord(const void* block, uint32_t index)
+{
+    int32_t size;
+    std::memcpy(&size, static_cast<const uint8_t*>(block) + index * kSizeWordBytes, sizeof size);
+    return size;
 }
 
 } // namespace
@@ -129,42 +153,114 @@ void probeCallLogLibrary() noexcept
     detail::gProbed.store(1, std::memory_order_release);
 }
 
-void CallLog::param(const char* name, const void* data, uint32_t elementSize, uint64_t byteCount,
-                    TypeCode code) noexcept
+void Records::record(const char* name, const void* data, uint32_t elementSize, uint64_t byteCount, TypeCode code)
 {
-    if (cookie_ == 0) return;
-    gLogger->ZuKivSetParamElementSize_generic(cookie_, params_++, data, elementSize, byteCount, name, code);
+    const uint32_t index = count_++;
+    if (list_ == List::params) {
+        gLogger->ZuKivSetParamElementSize_generic(cookie_, index, data, elementSize, byteCount, name, code);
+    } else {
+        gLogger->ZuKivSetReturnElementSize_generic(cookie_, index, data, elementSize, byteCount, name, code);
+    }
 }
 
-void CallLog::paramText(const char* name, std::string_view text) noexcept
+void Records::enumValue(const char* name, int32_t enumerationId, int32_t value)
 {
-    param(name, textData(text), 1, text.size(), kText);
+    const int32_t pair[] = {enumerationId, value};
+    record(name, pair, sizeof(int32_t), sizeof pair, kNamedEnum);
 }
 
-void CallLog::endParams() noexcept
+void Records::text(const char* name, std::string_view text)
 {
-    if (cookie_ != 0) gLogger->ZuKivEndParams(cookie_, params_);
+    record(name, textData(text), 1, text.size(), kText);
 }
 
-void CallLog::result(const char* name, const void* data, uint32_t elementSize, uint64_t byteCount,
-                     TypeCode code) noexcept
+void Records::taskName(std::string_view name)
 {
-    if (cookie_ == 0) return;
-    gLogger->ZuKivSetReturnElementSize_generic(cookie_, results_++, data, elementSize, byteCount, name, code);
+    if (!name.empty()) text("taskName", name);
 }
 
-void CallLog::resultText(const char* name, std::string_view text) noexcept
+void Records::hostText(const char* name, OtString handle)
 {
-    result(name, textData(text), 1, text.size(), kText);
+    if (handle == nullptr || *handle == nullptr) return text(name, {});
+    const int32_t length = (*handle)->length;
+    const char* bytes = reinterpret_cast<const char*>(*handle) + sizeof(OtStringBlock);
+    record(name, bytes, 1, length > 0 ? static_cast<uint64_t>(length) : 0, kText);
 }
 
-void CallLog::endReturns(const int32_t* statusCode) noexcept
+void Records::hostText(const char* name, const OtString* handlePointer)
 {
-    if (cookie_ == 0) return;
-    const int32_t succeeded = *statusCode >= 0 ? 1 : 0;
-    gLogger->ZuKivSetFuncReturnElementSize_generic(cookie_, results_++, statusCode, kStatusSize, kStatusSize, nullptr,
+    hostText(name, handlePointer != nullptr ? *handlePointer : nullptr);
+}
+
+void Records::errorText(const char* name, const zuerr::StatusFields& status, bool reported, OtString& temporary)
+{
+    if (reported) report::formatExtendedErrorInfo(status, &temporary);
+    hostText(name, temporary);
+}
+
+void Records::hostArray(const char* name, const void* block, uint32_t rank, uint32_t elementSize, TypeCode code)
+{
+    if (block == nullptr) return;
+    char sizeName[kAssembledNameSize];
+    int64_t elements = 1;
+    for (uint32_t i = 0; i < rank; ++i) {
+        if (rank == 1) {
+            std::snprintf(sizeName, sizeof sizeName, "%s.size", name);
+        } else {
+            std::snprintf(sizeName, sizeof sizeName, "%s.size[%u]", name, i);
+        }
+        record(sizeName, static_cast<const uint8_t*>(block) + i * kSizeWordBytes, kSizeWordBytes, kSizeWordBytes, kI32);
+        // A negative size leaves nothing to record, whatever the other one holds.
+        elements *= std::max(sizeWord(block, i), 0);
+    }
+    record(name, static_cast<const uint8_t*>(block) + elementOffset(rank, elementSize), elementSize,
+           arrayByteCount(elements, elementSize), code);
+}
+
+void Records::stringArray(const char* name, OtStringArray handle)
+{
+    if (handle == nullptr || *handle == nullptr) return;
+    const OtStringArrayBlock* block = *handle;
+    char itemName[kAssembledNameSize];
+    std::snprintf(itemName, sizeof itemName, "%s.size", name);
+    record(itemName, &block->count, kSizeWordBytes, kSizeWordBytes, kI32);
+    const auto* items = reinterpret_cast<const OtString*>(block + 1);
+    const int64_t recorded = std::clamp<int64_t>(block->count, 0, kRecordedTexts);
+    for (int64_t i = 0; i < recorded; ++i) {
+        std::snprintf(itemName, sizeof itemName, "%s[%d]", name, static_cast<int32_t>(i));
+        hostText(itemName, items[i]);
+    }
+}
+
+void Records::waveformRecords(const char* name, const double& deltaX, const void* samples, uint32_t sampleSize,
+                              uint64_t count, TypeCode code)
+{
+    char recordName[kWaveformNameSize];
+    std::snprintf(recordName, sizeof recordName, "%s.DeltaX", name);
+    record(recordName, &deltaX, sizeof deltaX, sizeof deltaX, kWaveformF64);
+    std::snprintf(recordName, sizeof recordName, "%s.data", name);
+    record(recordName, samples, sampleSize, std::min(count, kRecordedElements) * sampleSize, code);
+}
+
+void Records::waveformItemRecords(const char* prefix, int32_t index, const double& deltaX, const void* samples,
+                                  uint32_t sampleSize, uint64_t count, TypeCode code)
+{
+    char itemName[kWaveformNameSize];
+    std::snprintf(itemName, sizeof itemName, "%s[%d]", prefix, index);
+    waveformRecords(itemName, deltaX, samples, sampleSize, count, code);
+}
+
+void CallLog::endParams(uint32_t count) noexcept
+{
+    gLogger->ZuKivEndParams(cookie_, count);
+}
+
+void CallLog::endReturns(uint32_t count, const int32_t& statusCode) noexcept
+{
+    const int32_t succeeded = statusCode >= 0 ? 1 : 0;
+    gLogger->ZuKivSetFuncReturnElementSize_generic(cookie_, count, &statusCode, kStatusSize, kStatusSize, nullptr,
                                                    kFunctionStatus, succeeded);
-    gLogger->ZuKivEndReturns(&cookie_, results_);
+    gLogger->ZuKivEndReturns(&cookie_, count + 1);
 }
 
 } // namespace calllog

@@ -1,0 +1,20 @@
+#include "zuferry/ot/OTArrayLineBufferAdapter.h"
+
+namespace zuferry::ot {
+
+constinit const ArrayErrorPlaces kArrayLineBufferErrorPlaces{
+    .constructedWithoutHandle = std::source_location::current(),
+    .noHandle = std::source_location::current(),
+    .channelRejected = std::source_location::current(),
+    .dataChannelRejected = std::source_location::current(),
+    .countRule = std::source_location::current(),
+    .countOverflow = std::source_location::current(),
+    .productOverflow = std::source_location::current(),
+    .hostRefused = std::source_location::current(),
+    .readOnly = std::source_location::current(),
+    .noLineCounts = std::source_location::current(),
+    .moreThanOneSample = std::source_location::current(),
+    .linesNotFixable = std::source_location::current(),
+};
+
+} // namespace zuferry::ot
