@@ -10,4 +10,7 @@ for inc in $(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 | sed -n '/^
   grep '^ ' | grep -Ev '/[0-9]+-posix/include(-fixed)?$'); do
   target+=("--extra-arg=-isystem$inc")
 done
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy-16 --quiet -p build "${target[@]}"
+# Counts of warnings in system headers, which the checks leave out, are only noise.
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy-16 --quiet -p build "${target[@]}" 2>&1 |
+  sed '/warnings\? generated\.$/d'
+echo "clang-tidy: ${#files[@]} sources checked"
