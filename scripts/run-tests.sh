@@ -4,5 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 zt_prepare
+# One server for the whole run, its system processes started here with no test's output attached:
+# a server that ends between two tests makes the next one fail to connect.
+wineserver -w
+wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --test-dir "${ZT_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)" "$@"

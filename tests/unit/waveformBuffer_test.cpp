@@ -97,6 +97,21 @@ TEST_F(SingleWaveformTest, AnalogWaveformIsLockedOnceAndWrittenInPlace)
     EXPECT_EQ(waveforms_.calls(Call::release), 0) << "a single waveform is not the adapter's to release";
 }
 
+// A host that accepts the lock without marking the block still lent it: the adapter keeps it for
+// every later query and gives it back at its end.
+TEST_F(SingleWaveformTest, LockWithoutAccessWordIsHeldAndGivenBack)
+{
+    const auto plugin = analogOver(3);
+    waveforms_.unmarkedLocks(1);
+    EXPECT_EQ(plugin.samples(0), 3u);
+    EXPECT_EQ(plugin.data(0), host().data);
+    EXPECT_EQ(status_.code, 0);
+    EXPECT_EQ(waveforms_.calls(Call::accessSamples), 1);
+    analog_.reset();
+    EXPECT_EQ(waveforms_.calls(Call::unaccessSamples), 1);
+    expectAllGivenBack();
+}
+
 TEST_F(SingleWaveformTest, ChannelsOtherThanZeroAreRefusedWithoutTouchingTheHost)
 {
     const auto analog = analogOver(4);

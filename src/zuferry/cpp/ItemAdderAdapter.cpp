@@ -1,7 +1,7 @@
 #include "zuferry/cpp/ItemAdderAdapter.h"
 
 #include "zuerr/errors.h"
-#include "zuferry/cpp/exception.h"
+#include "zuferry/interfaces/operation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +9,8 @@
 
 namespace zuferry {
 namespace {
+
+using interfaces::runOperation;
 
 // The most strings any vector of them may be asked to hold, whatever the standard library's own
 // limit, so that every build reports the same overflow.
@@ -19,19 +21,9 @@ std::vector<std::string>& itemsOf(zuferry_IItemAdderString* adder)
     return static_cast<ItemAdderAdapter*>(adder->self)->items();
 }
 
-template <class Work> void guarded(zuerr::Status* status, Work&& work)
+void reserveMore(zuferry_IItemAdderString* adder, uint64_t count, zuerr::Status* status) noexcept
 {
-    try {
-        work();
-    } catch (...) {
-        statusFromCurrentException(*status);
-    }
-}
-
-void reserveMore(zuferry_IItemAdderString* adder, uint64_t count, zuerr::Status* status)
-{
-    if (status->isError()) return;
-    guarded(status, [&] {
+    runOperation(status, [&](zuerr::Status&) {
         std::vector<std::string>& items = itemsOf(adder);
         if (count > kMostItems - items.size()) throw std::length_error("vector<T> too long");
         const auto needed = static_cast<size_t>(items.size() + count);
@@ -39,29 +31,33 @@ void reserveMore(zuferry_IItemAdderString* adder, uint64_t count, zuerr::Status*
     });
 }
 
-void clear(zuferry_IItemAdderString* adder, zuerr::Status* status)
+void clear(zuferry_IItemAdderString* adder, zuerr::Status* status) noexcept
 {
-    if (!status->isError()) itemsOf(adder).clear();
+    runOperation(status, [&](zuerr::Status&) { itemsOf(adder).clear(); });
 }
 
-void addItem(zuferry_IItemAdderString* adder, const char* text, zuerr::Status* status)
+void addItem(zuferry_IItemAdderString* adder, const char* text, zuerr::Status* status) noexcept
 {
-    if (status->isError()) return;
-    if (text == nullptr) {
-        status->fail(zuerr::kErrorInvalidParameter);
-        return;
-    }
-    guarded(status, [&] { itemsOf(adder).emplace_back(text); });
+    runOperation(status, [&](zuerr::Status& checked) {
+        if (text == nullptr) {
+            checked.fail(zuerr::kErrorInvalidParameter);
+            return;
+        }
+        itemsOf(adder).emplace_back(text);
+    });
 }
 
-void addItems(zuferry_IItemAdderString* adder, const char* const* texts, uint64_t count, zuerr::Status* status)
+// All or nothing: a null text anywhere adds none of them.
+void addItems(zuferry_IItemAdderString* adder, const char* const* texts, uint64_t count, zuerr::Status* status) noexcept
 {
-    if (status->isError() || count == 0) return;
-    if (texts == nullptr || std::find(texts, texts + count, nullptr) != texts + count) {
-        status->fail(zuerr::kErrorInvalidParameter);
-        return;
-    }
-    guarded(status, [&] { itemsOf(adder).insert(itemsOf(adder).end(), texts, texts + count); });
+    if (count == 0) return;
+    runOperation(status, [&](zuerr::Status& checked) {
+        if (texts == nullptr || std::find(texts, texts + count, nullptr) != texts + count) {
+            checked.fail(zuerr::kErrorInvalidParameter);
+            return;
+        }
+        itemsOf(adder).insert(itemsOf(adder).end(), texts, texts + count);
+    });
 }
 
 constexpr zuferry_IItemAdderString::Table kTable{

@@ -1,7 +1,7 @@
 #include "zuferry/cpp/StringAdapter.h"
 
 #include "zuerr/errors.h"
-#include "zuferry/cpp/exception.h"
+#include "zuferry/interfaces/operation.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,69 +9,64 @@
 namespace zuferry {
 namespace {
 
+using interfaces::runOperation;
+
 std::string& targetOf(zuferry_IString* string)
 {
     return *static_cast<StringAdapter*>(string->self)->target;
 }
 
-// Operations that may allocate let no exception out; the target keeps its former value.
-template <class Work> void guarded(zuerr::Status* status, Work&& work)
+uint64_t getLength(zuferry_IString* string, zuerr::Status* status) noexcept
 {
-    try {
-        work();
-    } catch (...) {
-        statusFromCurrentException(*status);
-    }
-}
-
-uint64_t getLength(zuferry_IString* string, zuerr::Status* status)
-{
-    return status->isError() ? 0 : targetOf(string).size();
+    return runOperation<uint64_t>(status, 0, [&](zuerr::Status&) { return uint64_t{targetOf(string).size()}; });
 }
 
 // Copies what fits; a NUL follows only when there is room after the text.
-void copyText(zuferry_IString* string, char* buffer, uint64_t bufferSize, zuerr::Status* status)
+void copyText(zuferry_IString* string, char* buffer, uint64_t bufferSize, zuerr::Status* status) noexcept
 {
-    if (status->isError()) return;
-    const std::string& text = targetOf(string);
-    const uint64_t room = buffer == nullptr ? 0 : bufferSize;
-    const uint64_t copied = std::min<uint64_t>(text.size(), room);
-    if (copied < text.size()) status->fail(zuerr::kErrorBufferTooSmall);
-    if (copied > 0) std::memcpy(buffer, text.data(), copied);
-    if (copied < room) buffer[copied] = '\0';
+    runOperation(status, [&](zuerr::Status& checked) {
+        const std::string& text = targetOf(string);
+        const uint64_t room = buffer == nullptr ? 0 : bufferSize;
+        const uint64_t copied = std::min<uint64_t>(text.size(), room);
+        if (copied < text.size()) checked.fail(zuerr::kErrorBufferTooSmall);
+        if (copied > 0) std::memcpy(buffer, text.data(), copied);
+        if (copied < room) buffer[copied] = '\0';
+    });
 }
 
-void clear(zuferry_IString* string, zuerr::Status* status)
+void clear(zuferry_IString* string, zuerr::Status* status) noexcept
 {
-    if (!status->isError()) targetOf(string).clear();
+    runOperation(status, [&](zuerr::Status&) { targetOf(string).clear(); });
 }
 
-void assign(zuferry_IString* string, const char* bytes, uint64_t length, zuerr::Status* status)
+// A failed allocation leaves the target as it was.
+void assign(zuferry_IString* string, const char* bytes, uint64_t length, zuerr::Status* status) noexcept
 {
-    if (status->isError()) return;
-    if (bytes == nullptr && length > 0) {
-        status->fail(zuerr::kErrorInvalidParameter);
-        return;
-    }
-    guarded(status, [&] { targetOf(string).assign(bytes == nullptr ? "" : bytes, length); });
+    runOperation(status, [&](zuerr::Status& checked) {
+        if (bytes == nullptr && length > 0) {
+            checked.fail(zuerr::kErrorInvalidParameter);
+            return;
+        }
+        targetOf(string).assign(bytes == nullptr ? "" : bytes, length);
+    });
 }
 
-char* getBuffer(zuferry_IString* string, zuerr::Status* status)
+char* getBuffer(zuferry_IString* string, zuerr::Status* status) noexcept
 {
-    if (status->isError()) return nullptr;
-    std::string& text = targetOf(string);
-    return text.empty() ? nullptr : text.data();
+    return runOperation<char*>(status, nullptr, [&](zuerr::Status&) {
+        std::string& text = targetOf(string);
+        return text.empty() ? nullptr : text.data();
+    });
 }
 
-const char* getText(zuferry_IString* string, zuerr::Status* status)
+const char* getText(zuferry_IString* string, zuerr::Status* status) noexcept
 {
     return getBuffer(string, status);
 }
 
-void resize(zuferry_IString* string, uint64_t newLength, zuerr::Status* status)
+void resize(zuferry_IString* string, uint64_t newLength, zuerr::Status* status) noexcept
 {
-    if (status->isError()) return;
-    guarded(status, [&] { targetOf(string).resize(newLength, '\0'); });
+    runOperation(status, [&](zuerr::Status&) { targetOf(string).resize(newLength, '\0'); });
 }
 
 constexpr zuferry_IStringTable kTable{

@@ -4,7 +4,8 @@
 // entry, not the adapter, keeps the rules every operation shares: without a status, or with an
 // error already in it, nothing runs and the idle result comes back; no exception gets out.
 //
-// A buffer adapter provides, callable by the dispatcher (befriend it or make them public):
+// A buffer adapter provides, callable by the dispatcher (make them public, or befriend both the
+// dispatcher and its Entries):
 //   uint32_t getNumChannels(zuerr::Status&);
 //   uint64_t getNumSamples(uint32_t channel, zuerr::Status&);
 //   const Element* getConstData(uint32_t channel, zuerr::Status&);
@@ -16,9 +17,8 @@
 // getChannelNumLines(channel, status). The reserved slots always give null.
 
 #include "zuerr/Status.h"
-#include "zuerr/errors.h"
-#include "zuferry/cpp/exception.h"
 #include "zuferry/interfaces/buffers.h"
+#include "zuferry/interfaces/operation.h"
 
 #include <cstdint>
 
@@ -32,28 +32,13 @@ template <typename Interface> Interface makeInterface(const typename Interface::
     return made;
 }
 
-// One operation as a plug-in calls it.
-template <typename Result, typename Body> Result runOperation(zuerr::Status* status, Result idle, Body&& body) noexcept
-{
-    if (status == nullptr || status->isError()) return idle;
-    try {
-        return body(*status);
-    } catch (...) {
-        try {
-            zuferry::statusFromCurrentException(*status);
-        } catch (...) {
-            status->fail(zuerr::kErrorSoftwareFault); // neither a status nor a std::exception
-        }
-    }
-    return idle;
-}
-
 template <typename Adapter, typename Interface> Adapter& adapterOf(const Interface* interface)
 {
     return *static_cast<Adapter*>(interface->self);
 }
 
-template <typename Interface, typename Adapter> class BufferDispatcher {
+// The entries that the buffer and line-buffer tables share.
+template <typename Interface, typename Adapter> struct SharedEntries {
     using Element = typename Interface::ElementType;
 
     static uint32_t getNumChannels(const Interface* self, zuerr::Status* status) noexcept
@@ -76,13 +61,6 @@ template <typename Interface, typename Adapter> class BufferDispatcher {
     {
         return adapterOf<Adapter>(self).getAttributeAccessor();
     }
-    static void resize(Interface* self, uint32_t numChannels, uint64_t sizePerChannel, zuerr::Status* status) noexcept
-    {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            adapterOf<Adapter>(self).resize(numChannels, sizePerChannel, s);
-            return 0;
-        });
-    }
     static Element* getData(Interface* self, uint32_t channel, zuerr::Status* status) noexcept
     {
         return runOperation<Element*>(status, nullptr,
@@ -93,58 +71,47 @@ template <typename Interface, typename Adapter> class BufferDispatcher {
     {
         return adapterOf<Adapter>(self).getAttributeAccessor();
     }
+};
+
+template <typename Interface, typename Adapter> class BufferDispatcher {
+    using Shared = SharedEntries<Interface, Adapter>;
+
+    static void resize(Interface* self, uint32_t numChannels, uint64_t sizePerChannel, zuerr::Status* status) noexcept
+    {
+        runOperation(status,
+                     [&](zuerr::Status& s) { adapterOf<Adapter>(self).resize(numChannels, sizePerChannel, s); });
+    }
 
 public:
+    // The adapter befriends this too when its operations are private.
+    using Entries = Shared;
     static constexpr typename Interface::Table kTable{
-        &getNumChannels, &getNumSamples, &getConstData, &getConstReserved,     &getConstAttributeAccessor,
-        &resize,         &getData,       &getReserved,  &getAttributeAccessor,
+        &Shared::getNumChannels,
+        &Shared::getNumSamples,
+        &Shared::getConstData,
+        &Shared::getConstReserved,
+        &Shared::getConstAttributeAccessor,
+        &resize,
+        &Shared::getData,
+        &Shared::getReserved,
+        &Shared::getAttributeAccessor,
     };
     static Interface interfaceFor(Adapter* adapter) { return makeInterface<Interface>(&kTable, adapter); }
 };
 
 template <typename Interface, typename Adapter> class LineBufferDispatcher {
-    static uint32_t getNumChannels(const Interface* self, zuerr::Status* status) noexcept
-    {
-        return runOperation<uint32_t>(status, 0,
-                                      [&](zuerr::Status& s) { return adapterOf<Adapter>(self).getNumChannels(s); });
-    }
-    static uint64_t getNumSamples(const Interface* self, uint32_t channel, zuerr::Status* status) noexcept
-    {
-        return runOperation<uint64_t>(
-            status, 0, [&](zuerr::Status& s) { return adapterOf<Adapter>(self).getNumSamples(channel, s); });
-    }
+    using Shared = SharedEntries<Interface, Adapter>;
+
     static uint64_t getNumLines(const Interface* self, uint32_t channel, zuerr::Status* status) noexcept
     {
         return runOperation<uint64_t>(
             status, 0, [&](zuerr::Status& s) { return adapterOf<Adapter>(self).getNumLines(channel, s); });
     }
-    static const uint8_t* getConstData(const Interface* self, uint32_t channel, zuerr::Status* status) noexcept
-    {
-        return runOperation<const uint8_t*>(
-            status, nullptr, [&](zuerr::Status& s) { return adapterOf<Adapter>(self).getConstData(channel, s); });
-    }
-    static const void* getConstReserved(const Interface*) noexcept { return nullptr; }
-    static const zuferry_IWfmAttributeAccessor* getConstAttributeAccessor(const Interface* self) noexcept
-    {
-        return adapterOf<Adapter>(self).getAttributeAccessor();
-    }
     static void resize(Interface* self, const zuferry_LineCounts* linesPerChannel, uint64_t sizePerChannel,
                        zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            adapterOf<Adapter>(self).resize(linesPerChannel, sizePerChannel, s);
-            return 0;
-        });
-    }
-    static uint8_t* getData(Interface* self, uint32_t channel, zuerr::Status* status) noexcept
-    {
-        return runOperation<uint8_t*>(status, nullptr,
-                                      [&](zuerr::Status& s) { return adapterOf<Adapter>(self).getData(channel, s); });
-    }
-    static void* getReserved(Interface*) noexcept { return nullptr; }
-    static zuferry_IWfmAttributeAccessor* getAttributeAccessor(Interface* self) noexcept
-    {
-        return adapterOf<Adapter>(self).getAttributeAccessor();
+        runOperation(status,
+                     [&](zuerr::Status& s) { adapterOf<Adapter>(self).resize(linesPerChannel, sizePerChannel, s); });
     }
     static uint64_t getCommonNumLines(const Interface* self, zuerr::Status* status) noexcept
     {
@@ -159,17 +126,18 @@ template <typename Interface, typename Adapter> class LineBufferDispatcher {
     }
 
 public:
+    using Entries = Shared;
     static constexpr typename Interface::Table kTable{
-        &getNumChannels,
-        &getNumSamples,
+        &Shared::getNumChannels,
+        &Shared::getNumSamples,
         &getNumLines,
-        &getConstData,
-        &getConstReserved,
-        &getConstAttributeAccessor,
+        &Shared::getConstData,
+        &Shared::getConstReserved,
+        &Shared::getConstAttributeAccessor,
         &resize,
-        &getData,
-        &getReserved,
-        &getAttributeAccessor,
+        &Shared::getData,
+        &Shared::getReserved,
+        &Shared::getAttributeAccessor,
         &getCommonNumLines,
         &getChannelNumLines,
     };

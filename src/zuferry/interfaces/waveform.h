@@ -29,6 +29,10 @@ static_assert(sizeof(AbsoluteTime) == 16 && offsetof(AbsoluteTime, t2) == 4 && o
 inline constexpr int32_t kWaveformKindAnalog = 6;
 inline constexpr int32_t kWaveformKindDigital = 10;
 
+// The last arguments of WDCAllocate and WDAllocateDigitalSamples, which the host defines.
+inline constexpr int32_t kWavesAllocateReserved = -1;
+inline constexpr int32_t kDigitalSamplesReserved = 0;
+
 // Access modes of a sample lock.
 inline constexpr int32_t kAccessRead = 1;      // wdtRead
 inline constexpr int32_t kAccessReadWrite = 3; // wdtReadWrite

@@ -8,6 +8,7 @@
 #include "zuerr/Status.h"
 #include "zuferry/interfaces/bufferDispatch.h"
 #include "zuferry/interfaces/buffers.h"
+#include "zuferry/ot/hostArray.h"
 
 #include <cstdint>
 #include <cstring>
@@ -47,9 +48,14 @@ template <> inline constexpr int64_t kHostValuesPerElement<zuferry_DutyCycleAndF
 template <> inline constexpr int64_t kHostValuesPerElement<zuferry_HighAndLowTimesF64> = 2;
 template <> inline constexpr int64_t kHostValuesPerElement<zuferry_HighAndLowTicksU32> = 2;
 
-// Elements follow the dimension sizes at 4, or at 8 for doubles and for every 2-D array.
+// A 1-D array's elements follow its count as every 1-D host array's do (at 4, or at 8 for
+// doubles); a 2-D array's follow its two dimension sizes, at 8.
 template <typename Element, Rank rank>
-inline constexpr size_t kElementOffset = rank == Rank::twoD || alignof(Element) == 8 ? 8 : 4;
+inline constexpr size_t kElementOffset = rank == Rank::twoD ? 8 : HostArrayLayout<Element>::kItemsOffset;
+static_assert(kElementOffset<int8_t, Rank::oneD> == 4 && kElementOffset<uint16_t, Rank::oneD> == 4 &&
+              kElementOffset<zuferry_HighAndLowTicksU32, Rank::oneD> == 4 && kElementOffset<double, Rank::oneD> == 8 &&
+              kElementOffset<zuferry_DutyCycleAndFrequencyF64, Rank::oneD> == 8 &&
+              kElementOffset<int16_t, Rank::twoD> == 8);
 
 // The conditions an array adapter reports.
 enum class ArrayError : uint8_t {
@@ -107,11 +113,12 @@ template <typename Interface, Rank rank, Access access> class OTArrayAdapter {
     using Dispatcher = std::conditional_t<kLines, interfaces::LineBufferDispatcher<Interface, OTArrayAdapter>,
                                           interfaces::BufferDispatcher<Interface, OTArrayAdapter>>;
     friend Dispatcher;
+    friend typename Dispatcher::Entries;
 
     static constexpr int32_t kTypeCode = HostElement<Element>::value;
     static constexpr int64_t kValues = kHostValuesPerElement<Element>;
     static constexpr size_t kOffset = kElementOffset<Element, rank>;
-    static constexpr uint64_t kLargestCount = 0x7FFFFFFF;
+    static constexpr uint64_t kLargestCount = kHostArrayMostItems;
     // Records count twice towards the host's element count, which must stay a signed 32-bit one.
     static constexpr uint64_t kLargestTotal = kLargestCount / kValues;
 

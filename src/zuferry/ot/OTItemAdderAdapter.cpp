@@ -5,6 +5,7 @@
 #include "zuadeutils/otStringHandle.h"
 #include "zuerr/PlatformStatus.h"
 #include "zuerr/errors.h"
+#include "zuferry/interfaces/operation.h"
 #include "zuferry/ot/OTArrayAdapter.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 namespace zuferry::ot {
 namespace {
+
+using interfaces::runOperation;
 
 template <class Element> constexpr bool kIsText = std::is_same_v<Element, std::string>;
 
@@ -139,17 +142,17 @@ bool appendText(HostArray<std::string>& array, const char* text, zuerr::Status& 
     return true;
 }
 
-template <class Element> void reserveMore(InterfaceOf<Element>* adder, uint64_t count, zuerr::Status* status)
+template <class Element> void reserveMore(InterfaceOf<Element>* adder, uint64_t count, zuerr::Status& status)
 {
-    if (status->isError() || !reachableArray<Element>(adder, *status)) return;
-    arrayOf<Element>(adder).makeRoom(count, Growth::exact, *status);
+    if (!reachableArray<Element>(adder, status)) return;
+    arrayOf<Element>(adder).makeRoom(count, Growth::exact, status);
 }
 
 // Texts are disposed; the capacity stays.
-template <class Element> void clear(InterfaceOf<Element>* adder, zuerr::Status* status)
+template <class Element> void clear(InterfaceOf<Element>* adder, zuerr::Status&)
 {
     auto* variable = static_cast<OTItemAdderAdapter<Element>*>(adder->self)->handlePointer();
-    if (status->isError() || variable == nullptr) return;
+    if (variable == nullptr) return;
     HostArray<Element> array(variable);
     if (array.block() == nullptr) return;
     if constexpr (kIsText<Element>) {
@@ -163,20 +166,19 @@ template <class Element> void clear(InterfaceOf<Element>* adder, zuerr::Status* 
     array.setCount(0);
 }
 
-template <class Element> void addItem(InterfaceOf<Element>* adder, ItemOf<Element> item, zuerr::Status* status)
+template <class Element> void addItem(InterfaceOf<Element>* adder, ItemOf<Element> item, zuerr::Status& status)
 {
-    if (status->isError()) return;
     if constexpr (kIsText<Element>) {
         if (item == nullptr) {
-            status->fail(zuerr::kErrorInvalidParameter);
+            status.fail(zuerr::kErrorInvalidParameter);
             return;
         }
     }
-    if (!reachableArray<Element>(adder, *status)) return;
+    if (!reachableArray<Element>(adder, status)) return;
     HostArray<Element> array = arrayOf<Element>(adder);
-    if (!array.makeRoom(1, Growth::doubling, *status)) return;
+    if (!array.makeRoom(1, Growth::doubling, status)) return;
     if constexpr (kIsText<Element>) {
-        appendText(array, item, *status);
+        appendText(array, item, status);
     } else {
         const uint64_t count = array.count();
         array.items()[count] = item;
@@ -186,20 +188,20 @@ template <class Element> void addItem(InterfaceOf<Element>* adder, ItemOf<Elemen
 
 // All or nothing for the arguments; texts after a failed conversion are not added.
 template <class Element>
-void addItems(InterfaceOf<Element>* adder, const ItemOf<Element>* items, uint64_t count, zuerr::Status* status)
+void addItems(InterfaceOf<Element>* adder, const ItemOf<Element>* items, uint64_t count, zuerr::Status& status)
 {
-    if (status->isError() || count == 0) return;
+    if (count == 0) return;
     bool valid = items != nullptr;
     if constexpr (kIsText<Element>) valid = valid && std::find(items, items + count, nullptr) == items + count;
     if (!valid) {
-        status->fail(zuerr::kErrorInvalidParameter);
+        status.fail(zuerr::kErrorInvalidParameter);
         return;
     }
-    if (!reachableArray<Element>(adder, *status)) return;
+    if (!reachableArray<Element>(adder, status)) return;
     HostArray<Element> array = arrayOf<Element>(adder);
-    if (!array.makeRoom(count, Growth::doubling, *status)) return;
+    if (!array.makeRoom(count, Growth::doubling, status)) return;
     if constexpr (kIsText<Element>) {
-        for (uint64_t i = 0; i < count && appendText(array, items[i], *status); ++i) {}
+        for (uint64_t i = 0; i < count && appendText(array, items[i], status); ++i) {}
     } else {
         const uint64_t present = array.count();
         std::memcpy(array.items() + present, items, count * sizeof(Element));
@@ -209,10 +211,22 @@ void addItems(InterfaceOf<Element>* adder, const ItemOf<Element>* items, uint64_
 
 template <class Element>
 constexpr typename InterfaceOf<Element>::Table kTable{
-    .reserveMore = reserveMore<Element>,
-    .clear = clear<Element>,
-    .addItem = addItem<Element>,
-    .addItems = addItems<Element>,
+    .reserveMore =
+        [](InterfaceOf<Element>* adder, uint64_t count, zuerr::Status* status) noexcept {
+            runOperation(status, [&](zuerr::Status& checked) { reserveMore<Element>(adder, count, checked); });
+        },
+    .clear =
+        [](InterfaceOf<Element>* adder, zuerr::Status* status) noexcept {
+            runOperation(status, [&](zuerr::Status& checked) { clear<Element>(adder, checked); });
+        },
+    .addItem =
+        [](InterfaceOf<Element>* adder, ItemOf<Element> item, zuerr::Status* status) noexcept {
+            runOperation(status, [&](zuerr::Status& checked) { addItem<Element>(adder, item, checked); });
+        },
+    .addItems =
+        [](InterfaceOf<Element>* adder, const ItemOf<Element>* items, uint64_t count, zuerr::Status* status) noexcept {
+            runOperation(status, [&](zuerr::Status& checked) { addItems<Element>(adder, items, count, checked); });
+        },
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "zuerr/errors.h"
 #include "zuferry/cpp/StringProxy.h"
-#include "zuferry/interfaces/bufferDispatch.h"
+#include "zuferry/interfaces/operation.h"
 #include "zuferry/ot/absoluteTime.h"
 #include "zuferry/ot/hostResult.h"
 
@@ -71,58 +71,37 @@ struct Entries {
     static void getAttributeString(const zuferry_IWfmAttributeAccessor* self, uint32_t index, const char* name,
                                    zuferry_IString* target, zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            accessorOf(self).getAttributeString(index, name, target, s);
-            return 0;
-        });
+        runOperation(status, [&](zuerr::Status& s) { accessorOf(self).getAttributeString(index, name, target, s); });
     }
     static void setT0(zuferry_IWfmAttributeAccessor* self, uint32_t index, AbsoluteTime value,
                       zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            accessorOf(self).setT0(index, value, s);
-            return 0;
-        });
+        runOperation(status, [&](zuerr::Status& s) { accessorOf(self).setT0(index, value, s); });
     }
     static void setDt(zuferry_IWfmAttributeAccessor* self, uint32_t index, AbsoluteTime value,
                       zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            accessorOf(self).setDt(index, value, s);
-            return 0;
-        });
+        runOperation(status, [&](zuerr::Status& s) { accessorOf(self).setDt(index, value, s); });
     }
     static void setAttributeBool(zuferry_IWfmAttributeAccessor* self, uint32_t index, const char* name, uint8_t value,
                                  zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            accessorOf(self).setAttributeBool(index, name, value, s);
-            return 0;
-        });
+        runOperation(status, [&](zuerr::Status& s) { accessorOf(self).setAttributeBool(index, name, value, s); });
     }
     static void setAttributeF64(zuferry_IWfmAttributeAccessor* self, uint32_t index, const char* name, double value,
                                 zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            accessorOf(self).setAttributeF64(index, name, value, s);
-            return 0;
-        });
+        runOperation(status, [&](zuerr::Status& s) { accessorOf(self).setAttributeF64(index, name, value, s); });
     }
     static void setAttributeI32(zuferry_IWfmAttributeAccessor* self, uint32_t index, const char* name, int32_t value,
                                 zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            accessorOf(self).setAttributeI32(index, name, value, s);
-            return 0;
-        });
+        runOperation(status, [&](zuerr::Status& s) { accessorOf(self).setAttributeI32(index, name, value, s); });
     }
     static void setAttributeString(zuferry_IWfmAttributeAccessor* self, uint32_t index, const char* name,
                                    const char* value, zuerr::Status* status) noexcept
     {
-        runOperation<int>(status, 0, [&](zuerr::Status& s) {
-            accessorOf(self).setAttributeString(index, name, value, s);
-            return 0;
-        });
+        runOperation(status, [&](zuerr::Status& s) { accessorOf(self).setAttributeString(index, name, value, s); });
     }
 };
 

@@ -19,8 +19,6 @@ constexpr SingleWaveformPlaces kPlaces{
     .unaccessText = "WDUnaccessSamples_v2(m_hWaveform, &(m_wdBuffer))",
 };
 
-constexpr uint64_t kLargestSampleCount = INT32_MAX;
-
 } // namespace
 
 OTWfmBufferAdapter::OTWfmBufferAdapter(IWaveform* waveform, zuerr::Status& status)
@@ -33,7 +31,7 @@ void OTWfmBufferAdapter::resize(uint32_t numChannels, uint64_t sizePerChannel, z
         status.fail(zuerr::kErrorBadCount);
         return;
     }
-    if (sizePerChannel > kLargestSampleCount) {
+    if (sizePerChannel > kLargestHostCount) {
         status.fail(zuerr::kErrorCalculationOverflow);
         return;
     }

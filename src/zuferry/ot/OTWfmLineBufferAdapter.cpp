@@ -20,9 +20,6 @@ constexpr SingleWaveformPlaces kPlaces{
     .unaccessText = nullptr,
 };
 
-constexpr uint64_t kLargestCount = INT32_MAX;
-constexpr int32_t kDigitalReserved = 0;
-
 } // namespace
 
 OTWfmLineBufferAdapter::OTWfmLineBufferAdapter(IWaveform* waveform, zuerr::Status& status)
@@ -40,13 +37,13 @@ void OTWfmLineBufferAdapter::resize(const zuferry_LineCounts* linesPerChannel, u
         status.fail(zuerr::kErrorBadCount);
         return;
     }
-    if (sizePerChannel > kLargestCount) {
+    if (sizePerChannel > kLargestHostCount) {
         status.fail(zuerr::kErrorCalculationOverflow);
         return;
     }
     // A line count beyond a signed 32-bit number would reach the host as a negative one.
     const uint32_t numLines = linesPerChannel->data[0];
-    if (numLines > kLargestCount) {
+    if (numLines > kLargestHostCount) {
         status.fail(zuerr::kErrorBadDataSize);
         return;
     }
@@ -54,12 +51,12 @@ void OTWfmLineBufferAdapter::resize(const zuferry_LineCounts* linesPerChannel, u
     IWaveform* const waveform = source().waveform();
     mergeHostResult(status,
                     waveform->table->WDAllocateDigitalSamples(waveform, static_cast<int32_t>(sizePerChannel),
-                                                              static_cast<int32_t>(numLines), kDigitalReserved),
+                                                              static_cast<int32_t>(numLines), kDigitalSamplesReserved),
                     "WDAllocateDigitalSamples( m_hWaveform, static_cast<int32_t>(sizePerChannel), "
                     "static_cast<int32_t>(linesPerChannel->data[0]), 0)");
     // The error already held stays whatever this gives.
     if (status.isError()) {
-        waveform->table->WDAllocateDigitalSamples(waveform, 0, static_cast<int32_t>(numLines), kDigitalReserved);
+        waveform->table->WDAllocateDigitalSamples(waveform, 0, static_cast<int32_t>(numLines), kDigitalSamplesReserved);
     }
 }
 

@@ -4,15 +4,6 @@
 #include "zuferry/ot/hostResult.h"
 
 namespace zuferry::ot {
-namespace {
-
-uint64_t signExtended(int32_t count)
-{
-    return static_cast<uint64_t>(static_cast<int64_t>(count));
-}
-
-} // namespace
-
 SingleWaveform::SingleWaveform(IWaveform* waveform, const SingleWaveformPlaces& places, zuerr::Status& status)
     : m_hWaveform(waveform), m_places(places)
 {
@@ -30,7 +21,8 @@ bool SingleWaveform::acceptChannel(uint32_t channel, const std::source_location&
 void SingleWaveform::accessSamples(zuerr::Status& status)
 {
     if (m_lock.held()) return;
-    mergeHostResult(status, m_lock.take(m_hWaveform, m_wdBuffer), m_places.accessText, m_places.access);
+    mergeHostResult(status, m_lock.take(m_hWaveform, m_wdBuffer, SampleLock::HeldWhen::accepted), m_places.accessText,
+                    m_places.access);
 }
 
 void SingleWaveform::unaccessSamples(zuerr::Status& status)
@@ -56,14 +48,14 @@ uint64_t SingleWaveform::numSamples(uint32_t channel, zuerr::Status& status)
 {
     if (!acceptChannel(channel, m_places.numSamplesChannel, status)) return 0;
     accessSamples(status);
-    return signExtended(m_wdBuffer.sampleCount);
+    return widenedHostCount(m_wdBuffer.sampleCount);
 }
 
 uint64_t SingleWaveform::numLines(uint32_t channel, zuerr::Status& status)
 {
     if (!acceptChannel(channel, m_places.numLinesChannel, status)) return 0;
     accessSamples(status);
-    return signExtended(m_wdBuffer.lineCount);
+    return widenedHostCount(m_wdBuffer.lineCount);
 }
 
 void* SingleWaveform::data(uint32_t channel, zuerr::Status& status)

@@ -7,18 +7,6 @@
 #include <algorithm>
 
 namespace zuferry::ot {
-namespace {
-
-constexpr uint64_t kLargestCount = INT32_MAX;
-constexpr int32_t kAllocateReserved = -1;
-constexpr int32_t kDigitalReserved = 0;
-
-uint64_t signExtended(int32_t count)
-{
-    return static_cast<uint64_t>(static_cast<int64_t>(count));
-}
-
-} // namespace
 
 WavesAccessor::WavesAccessor(IWaves* waves, zuerr::Status& status) : m_hWaves(waves)
 {
@@ -37,8 +25,8 @@ void WavesAccessor::checkAllocationSize(uint64_t numChannels, uint64_t sizePerCh
 {
     // Counts beyond a signed 32-bit number would reach the host as negative ones: the samples per
     // channel, the channels, and the samples of all channels together.
-    const bool fits = sizePerChannel <= kLargestCount && numChannels <= kLargestCount &&
-                      numChannels * sizePerChannel <= kLargestCount;
+    const bool fits = sizePerChannel <= kLargestHostCount && numChannels <= kLargestHostCount &&
+                      numChannels * sizePerChannel <= kLargestHostCount;
     if (!fits) status.fail(zuerr::kErrorCalculationOverflow);
 }
 
@@ -59,7 +47,7 @@ void WavesAccessor::allocate(uint32_t numChannels, uint64_t sizePerChannel, zuer
     dropCaches(status);
     mergeHostResult(status,
                     m_hWaves->table->WDCAllocate(m_hWaves, kWaveformKindAnalog, static_cast<int32_t>(numChannels),
-                                                 kAllocateReserved),
+                                                 kWavesAllocateReserved),
                     "WDCAllocate(m_hWaves, wdType, numChannels, -1)");
     fetchWaveforms(status);
     if (status.isError()) return;
@@ -80,7 +68,7 @@ void WavesAccessor::allocateDigital(const zuferry_LineCounts& linesPerChannel, u
     dropCaches(status);
     mergeHostResult(status,
                     m_hWaves->table->WDCAllocate(m_hWaves, kWaveformKindDigital,
-                                                 static_cast<int32_t>(linesPerChannel.size), kAllocateReserved),
+                                                 static_cast<int32_t>(linesPerChannel.size), kWavesAllocateReserved),
                     "WDCAllocate( m_hWaves, wdType, static_cast<int32_t>(linesPerChannel->size), -1)");
     fetchWaveforms(status);
     if (status.isError()) return;
@@ -88,14 +76,15 @@ void WavesAccessor::allocateDigital(const zuferry_LineCounts& linesPerChannel, u
     const size_t count = std::min<size_t>(m_waveformCache.size(), linesPerChannel.size);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t numLines = linesPerChannel.data[i];
-        if (numLines > kLargestCount) {
+        if (numLines > kLargestHostCount) {
             status.fail(zuerr::kErrorBadDataSize);
             return;
         }
         IWaveform* const waveform = m_waveformCache[i].get();
         mergeHostResult(status,
                         waveform->table->WDAllocateDigitalSamples(waveform, static_cast<int32_t>(sizePerChannel),
-                                                                  static_cast<int32_t>(numLines), kDigitalReserved),
+                                                                  static_cast<int32_t>(numLines),
+                                                                  kDigitalSamplesReserved),
                         "WDAllocateDigitalSamples( *iter, static_cast<int32_t>(sizePerChannel), "
                         "static_cast<int32_t>(numLines), 0)");
     }
@@ -126,13 +115,13 @@ SampleBlock* WavesAccessor::getChannelBuffer(uint32_t index, zuerr::Status& stat
 uint64_t WavesAccessor::numSamples(uint32_t channel, zuerr::Status& status)
 {
     const SampleBlock* const block = getChannelBuffer(channel, status);
-    return block == nullptr ? 0 : signExtended(block->sampleCount);
+    return block == nullptr ? 0 : widenedHostCount(block->sampleCount);
 }
 
 uint64_t WavesAccessor::numLines(uint32_t channel, zuerr::Status& status)
 {
     const SampleBlock* const block = getChannelBuffer(channel, status);
-    return block == nullptr ? 0 : signExtended(block->lineCount);
+    return block == nullptr ? 0 : widenedHostCount(block->lineCount);
 }
 
 void* WavesAccessor::data(uint32_t channel, zuerr::Status& status)
@@ -186,7 +175,9 @@ void WavesAccessor::accessSamples(zuerr::Status& status)
         } else if (count == 1) {
             fetchWaveforms(status);
             if (!status.isError() && !m_waveformCache.empty()) {
-                mergeHostResult(status, m_waveformLocks[0].take(m_waveformCache[0].get(), m_bufferCache[0]),
+                mergeHostResult(status,
+                                m_waveformLocks[0].take(m_waveformCache[0].get(), m_bufferCache[0],
+                                                        SampleLock::HeldWhen::acceptedAndMarked),
                                 "WDAccessSamples_v2(m_waveformCache[channel], wdtReadWrite, &m_bufferCache[channel])");
             }
         } else if (count > 1) {
@@ -207,7 +198,9 @@ void WavesAccessor::lockEachWaveform(uint32_t count, zuerr::Status& status)
 {
     const size_t fetched = std::min<size_t>(count, m_waveformCache.size());
     for (size_t i = 0; i < fetched; ++i) {
-        mergeHostResult(status, m_waveformLocks[i].take(m_waveformCache[i].get(), m_bufferCache[i]),
+        mergeHostResult(status,
+                        m_waveformLocks[i].take(m_waveformCache[i].get(), m_bufferCache[i],
+                                                SampleLock::HeldWhen::acceptedAndMarked),
                         "WDAccessSamples_v2(m_waveformCache[channel], wdtReadWrite, &m_bufferCache[channel])");
     }
     if (!status.isError()) return;

@@ -9,6 +9,15 @@
 
 namespace zuferry::ot {
 
+// Counts reach the waveform objects as signed 32-bit numbers.
+inline constexpr uint64_t kLargestHostCount = INT32_MAX;
+
+// A count from a sample block, sign-extended as the 64-bit results give it.
+inline uint64_t widenedHostCount(int32_t count)
+{
+    return static_cast<uint64_t>(static_cast<int64_t>(count));
+}
+
 // With a call text, the text becomes "error_constant"; without one, only the source is recorded.
 inline void mergeHostResult(zuerr::Status& status, int32_t result, const char* callText,
                             const std::source_location& where = std::source_location::current())

@@ -31,10 +31,10 @@ SampleLock::SampleLock(SampleLock&& other) noexcept : waveform_(other.waveform_)
     other.block_ = nullptr;
 }
 
-int32_t SampleLock::take(IWaveform* waveform, SampleBlock& block)
+int32_t SampleLock::take(IWaveform* waveform, SampleBlock& block, HeldWhen heldWhen)
 {
     const int32_t result = waveform->table->WDAccessSamples_v2(waveform, kAccessReadWrite, &block);
-    if (result >= 0 && block.accessWord != 0) {
+    if (result >= 0 && (heldWhen == HeldWhen::accepted || block.accessWord != 0)) {
         waveform_ = waveform;
         block_ = &block;
     }

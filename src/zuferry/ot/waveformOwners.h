@@ -31,9 +31,12 @@ private:
 
 // A lock on one waveform's samples, described by a block that the caller keeps (the block stays
 // readable after the lock is given back). A lock is held when the host accepted it (a warning
-// counts) and marked the block as one to release.
+// counts); among the locks of an array's waveforms, only those whose block the host marked as one
+// to release.
 class SampleLock {
 public:
+    enum class HeldWhen : uint8_t { accepted, acceptedAndMarked };
+
     SampleLock() = default;
     SampleLock(SampleLock&& other) noexcept;
     SampleLock& operator=(SampleLock&&) = delete;
@@ -42,7 +45,7 @@ public:
     ~SampleLock() { giveBack(); }
 
     // Nothing held before. Returns the host result.
-    int32_t take(IWaveform* waveform, SampleBlock& block);
+    int32_t take(IWaveform* waveform, SampleBlock& block, HeldWhen heldWhen);
     // The host result of the release; 0 when nothing was held.
     int32_t giveBack();
     bool held() const { return waveform_ != nullptr; }

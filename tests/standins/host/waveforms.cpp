@@ -94,6 +94,8 @@ struct Waveform {
     int32_t lockToken = 0;
     const StandinSampleBlock* lockedBlock = nullptr;
     bool lockedWithArray = false;
+    // Locked with an access word of 0, which the release then carries.
+    bool unmarked = false;
     int32_t references = 0;
     int32_t allocations = 0;
     bool dropped = false;
@@ -120,6 +122,7 @@ struct State {
     std::array<int64_t, kStandinWaveformOperations> calls{};
     std::array<Refusal, kStandinWaveformOperations> refusals{};
     int32_t nextToken = 0x100;
+    int32_t unmarkedLocks = 0;
     int64_t references = 0;
     int64_t overReleases = 0;
     int64_t locks = 0;
@@ -239,7 +242,9 @@ MgErr accessSamples(Waveform* self, int32_t mode, StandinSampleBlock* block)
     self->lockedBlock = block;
     self->lockedWithArray = false;
     ++state().locks;
-    describe(*self, self->lockToken, *block);
+    self->unmarked = state().unmarkedLocks > 0;
+    if (self->unmarked) --state().unmarkedLocks;
+    describe(*self, self->unmarked ? 0 : self->lockToken, *block);
     return result;
 }
 
@@ -247,7 +252,8 @@ MgErr unaccessSamples(Waveform* self, StandinSampleBlock* block)
 {
     std::lock_guard hold(state().lock);
     const MgErr result = called(kStandinUnaccessSamples);
-    if (block == nullptr || self->lockedWithArray || self->lockToken == 0 || self->lockToken != block->accessWord ||
+    const int32_t word = self->unmarked ? 0 : self->lockToken;
+    if (block == nullptr || self->lockedWithArray || self->lockToken == 0 || word != block->accessWord ||
         self->lockedBlock != block) {
         ++state().badUnlocks;
         return kStandinRefused;
@@ -255,6 +261,7 @@ MgErr unaccessSamples(Waveform* self, StandinSampleBlock* block)
     takeTiming(*self, *block);
     self->lockToken = 0;
     self->lockedBlock = nullptr;
+    self->unmarked = false;
     --state().locks;
     return result;
 }
@@ -619,6 +626,12 @@ OTRT_EXPORT void StandinFailWaveformCall(int32_t operation, int32_t nth, MgErr r
     std::lock_guard hold(state().lock);
     if (operation < 0 || operation >= kStandinWaveformOperations) return;
     state().refusals[static_cast<size_t>(operation)] = Refusal{nth, result};
+}
+
+OTRT_EXPORT void StandinUnmarkedLocks(int32_t count)
+{
+    std::lock_guard hold(state().lock);
+    state().unmarkedLocks = count;
 }
 
 OTRT_EXPORT int64_t StandinWaveformCalls(int32_t operation)

@@ -93,6 +93,9 @@ OTRT_EXPORT void StandinSamplesRequested(int32_t back, int32_t* samples, int32_t
 // be tried again); a positive one is a warning on a call that did its work.
 OTRT_EXPORT void StandinFailWaveformCall(int32_t operation, int32_t nth, MgErr result);
 OTRT_EXPORT int64_t StandinWaveformCalls(int32_t operation);
+// The next `count` locks of a single waveform leave its block's access word at 0; the lock is
+// held all the same and its release carries the 0.
+OTRT_EXPORT void StandinUnmarkedLocks(int32_t count);
 
 // What was lent and not given back, and what was given back wrongly.
 OTRT_EXPORT int64_t StandinWaveformReferences(void);

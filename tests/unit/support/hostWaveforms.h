@@ -118,6 +118,8 @@ public:
         host_.entry<void(int32_t, int32_t, int32_t)>("StandinFailWaveformCall")(static_cast<int32_t>(call), nth,
                                                                                 result);
     }
+    // The next `count` single-waveform locks are held with an access word of 0.
+    void unmarkedLocks(int32_t count) const { host_.entry<void(int32_t)>("StandinUnmarkedLocks")(count); }
     int64_t calls(WaveformCall call) const
     {
         return host_.entry<int64_t(int32_t)>("StandinWaveformCalls")(static_cast<int32_t>(call));
