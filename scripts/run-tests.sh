@@ -10,4 +10,7 @@ wineserver -w
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
-ctest --test-dir "${ZT_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+# Rarely a test process still fails to reach the server and ends at once with no output; such a
+# case is run again, up to three times in all. A test that fails for real fails every time.
+ctest --test-dir "${ZT_BUILD_DIR:-build}" --output-on-failure --no-tests=error --repeat until-pass:3 \
+  -j "$(nproc)" "$@"

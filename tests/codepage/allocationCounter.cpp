@@ -1,4 +1,5 @@
 #include "allocationCounter.h"
+#include "replacedNew.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,20 +9,17 @@ namespace {
 
 std::atomic<size_t> gAllocations{0};
 
-void* countedAllocation(size_t size)
+} // namespace
+
+namespace testsupport {
+
+void* allocateForNew(size_t size) noexcept
 {
     ++gAllocations;
     return std::malloc(size != 0 ? size : 1);
 }
 
-void* countedOrThrow(size_t size)
-{
-    void* block = countedAllocation(size);
-    if (block == nullptr) throw std::bad_alloc();
-    return block;
-}
-
-} // namespace
+} // namespace testsupport
 
 namespace zttest {
 
@@ -31,44 +29,3 @@ size_t allocationCount()
 }
 
 } // namespace zttest
-
-void* operator new(size_t size)
-{
-    return countedOrThrow(size);
-}
-void* operator new[](size_t size)
-{
-    return countedOrThrow(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    return countedAllocation(size);
-}
-void* operator new[](size_t size, const std::nothrow_t&) noexcept
-{
-    return countedAllocation(size);
-}
-void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-void operator delete[](void* block) noexcept
-{
-    std::free(block);
-}
-void operator delete(void* block, size_t) noexcept
-{
-    std::free(block);
-}
-void operator delete[](void* block, size_t) noexcept
-{
-    std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept
-{
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept
-{
-    std::free(block);
-}

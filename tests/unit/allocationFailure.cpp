@@ -1,7 +1,8 @@
-// The test program's replacement of the global allocation functions: the system heap, with the
-// refusals that support/allocationFailure.h arms.
+// The allocations of the test program: the system heap, with the refusals that
+// support/allocationFailure.h arms.
 
 #include "allocationFailure.h"
+#include "replacedNew.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -22,22 +23,15 @@ bool refuse(size_t size)
     return false;
 }
 
-void* allocate(size_t size) noexcept
+} // namespace
+
+namespace testsupport {
+
+void* allocateForNew(size_t size) noexcept
 {
     if (refuse(size)) return nullptr;
     return std::malloc(size != 0 ? size : 1);
 }
-
-void* allocateOrThrow(size_t size)
-{
-    void* block = allocate(size);
-    if (block == nullptr) throw std::bad_alloc();
-    return block;
-}
-
-} // namespace
-
-namespace testsupport {
 
 void failAllocationsOfAtLeast(size_t bytes, int32_t count)
 {
@@ -51,44 +45,3 @@ int32_t allocationRefusalsLeft()
 }
 
 } // namespace testsupport
-
-void* operator new(size_t size)
-{
-    return allocateOrThrow(size);
-}
-void* operator new[](size_t size)
-{
-    return allocateOrThrow(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    return allocate(size);
-}
-void* operator new[](size_t size, const std::nothrow_t&) noexcept
-{
-    return allocate(size);
-}
-void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-void operator delete[](void* block) noexcept
-{
-    std::free(block);
-}
-void operator delete(void* block, size_t) noexcept
-{
-    std::free(block);
-}
-void operator delete[](void* block, size_t) noexcept
-{
-    std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept
-{
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept
-{
-    std::free(block);
-}
