@@ -1,3 +1,4 @@
+#include "translatorSession.h"
 #include "zuerr/debugData.h"
 #include "zuxlator/json1.h"
 #include "zuxlator/zuxlator.h"
@@ -46,19 +47,8 @@ constexpr DWORD kProcedureNotFound = 127;
 constexpr int32_t kStandinFailure = -200220;
 constexpr uint32_t kFrenchFromHost = 0x101;
 
-struct SessionDeleter {
-    void operator()(zuxlator::Session* session) const { zuxlator::Session::destroy(session); }
-};
-using SessionPtr = std::unique_ptr<zuxlator::Session, SessionDeleter>;
-
-SessionPtr newSession()
-{
-    zuerr::Status status;
-    SessionPtr session(zuxlator::Session::create(status));
-    EXPECT_NE(session, nullptr);
-    EXPECT_EQ(status.code, 0);
-    return session;
-}
+using testsupport::newSession;
+using testsupport::SessionPtr;
 
 std::string freed(char* text)
 {

@@ -1,3 +1,4 @@
+#include "translatorSession.h"
 #include "zuxlator/xlatorCache.h"
 #include "zuxlator/zuxlator.h"
 
@@ -24,19 +25,8 @@ constexpr zuerr::ErrorCode kSomeError{-200088, "nZUMSTS::kErrorInvalidTask"};
 constexpr zuerr::ErrorCode kSomeWarning{200010, "nZUMSTS::kWarningSome"};
 constexpr uint32_t kGermanFromHost = 0x102;
 
-struct SessionDeleter {
-    void operator()(zuxlator::Session* session) const { zuxlator::Session::destroy(session); }
-};
-using SessionPtr = std::unique_ptr<zuxlator::Session, SessionDeleter>;
-
-SessionPtr newSession()
-{
-    zuerr::Status status;
-    SessionPtr session(zuxlator::Session::create(status));
-    EXPECT_NE(session, nullptr);
-    EXPECT_EQ(status.code, 0);
-    return session;
-}
+using testsupport::newSession;
+using testsupport::SessionPtr;
 
 bool translatorLibraryLoaded()
 {
