@@ -167,3 +167,55 @@ private:
         Binding<kEntryNames.size()> binding_;                                                                          \
     }
 // NOLINTEND(bugprone-macro-parentheses)
+
+// ---- Lists that bind some entries by name only ----
+//
+// A fifth column says what an entry's second slot is. `call`: the call operation, as above.
+// `address`: the entry's prototype belongs to its library and the Result and Params columns stay
+// empty; the slot `nameAddress` gives the bound address (null when missing), and nothing calls it
+// through the facade:
+//
+//     #define STORE_ENTRIES(X) X(Open, open, int32_t, (const char*), call) X(Compact, compact, , , address)
+//     class IStore { public: virtual ~IStore() = default; STORE_ENTRIES(ZUDYNLIB_ABSTRACT_SLOTS) };
+//     ZUDYNLIB_FACADE_CLASS(Store, IStore, STORE_ENTRIES, ::zudynlib::EagerBinding);
+#define ZUDYNLIB_ABSTRACT_SLOTS(Name, name, Result, Params, Kind, ...)                                                 \
+    ZUDYNLIB_ABSTRACT_SLOTS_##Kind(Name, name, Result, Params)
+#define ZUDYNLIB_ABSTRACT_SLOTS_call ZUDYNLIB_ABSTRACT_ENTRY
+#define ZUDYNLIB_ABSTRACT_SLOTS_address(Name, name, Result, Params)                                                    \
+    virtual bool has##Name() const = 0;                                                                                \
+    virtual void* name##Address() const = 0;
+
+#define ZUDYNLIB_BOUND_SLOTS(Name, name, Result, Params, Kind, ...)                                                    \
+    ZUDYNLIB_BOUND_SLOTS_##Kind(Name, name, Result, Params)
+#define ZUDYNLIB_BOUND_SLOTS_call ZUDYNLIB_BOUND_ENTRY
+#define ZUDYNLIB_BOUND_SLOTS_address(Name, name, Result, Params)                                                       \
+    bool has##Name() const override                                                                                    \
+    {                                                                                                                  \
+        return binding_.entry(k##Name) != nullptr;                                                                     \
+    }                                                                                                                  \
+    void* name##Address() const override                                                                               \
+    {                                                                                                                  \
+        return binding_.entry(k##Name);                                                                                \
+    }
+
+// The facade class `Facade` implementing `Interface` over such a list with one binding (a class
+// template over the entry count). `InterfaceType` names the interface for its owners.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define ZUDYNLIB_FACADE_CLASS(Facade, Interface, LIST, Binding)                                                        \
+    class Facade final : public Interface {                                                                            \
+    public:                                                                                                            \
+        using InterfaceType = Interface;                                                                               \
+        static constexpr auto kEntryNames = std::to_array<const char*>({LIST(ZUDYNLIB_ENTRY_NAME)});                   \
+        enum EntryIndex : std::size_t { LIST(ZUDYNLIB_ENTRY_INDEX) };                                                  \
+                                                                                                                       \
+        Facade(HMODULE module, const ::zudynlib::SymbolAffixes& affixes, ::zuerr::Status& status)                      \
+            : binding_(module, affixes, kEntryNames, status)                                                           \
+        {}                                                                                                             \
+                                                                                                                       \
+        void* entryAddress(std::size_t k) const { return binding_.entry(k); }                                          \
+        LIST(ZUDYNLIB_BOUND_SLOTS)                                                                                     \
+                                                                                                                       \
+    private:                                                                                                           \
+        Binding<kEntryNames.size()> binding_;                                                                          \
+    }
+// NOLINTEND(bugprone-macro-parentheses)

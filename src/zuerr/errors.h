@@ -44,4 +44,30 @@ inline constexpr ErrorCode kErrorEventsUnsupported{-201000, "nZUMSTS::kErrorOstr
 inline constexpr ErrorCode kErrorConversionFromWideFailed{-200810, "nZUMSTS::kErrorConversionFromWideFailed"};
 inline constexpr ErrorCode kErrorConversionToWideFailed{-200811, "nZUMSTS::kErrorConversionToWideFailed"};
 
+// Driver errors of tasks and their plug-ins.
+inline constexpr ErrorCode kErrorCanNotPerformOpWhenNoChansInTask{-200478,
+                                                                  "nZUMSTS::kErrorCanNotPerformOpWhenNoChansInTask"};
+inline constexpr ErrorCode kErrorAttributeNotSupportedInTaskContext{
+    -200452, "nZUMSTS::kErrorAttributeNotSupportedInTaskContext"};
+inline constexpr ErrorCode kErrorDebugConfigurationNotCommitted{
+    -223804, "nZUMESL::kInternalErrorDebugConfigurationNotCommitted"};
+inline constexpr ErrorCode kErrorPhysicalChannelNotSpecified{-200099, "nZUMSTS::kErrorPhysicalChannelNotSpecified"};
+inline constexpr ErrorCode kErrorEmptyTaskOrChannels{-200429, "nZUMSTS::kErrorOstrinEmptyTaskOrChans"};
+inline constexpr ErrorCode kErrorInvalidTask{-200088, "nZUMSTS::kErrorInvalidTask"};
+inline constexpr ErrorCode kErrorInvalidTaskOrChannels{-200428, "nZUMSTS100::kErrorOstrinInvalidTaskOrChans"};
+inline constexpr ErrorCode kErrorInvalidDeviceId{-200220, "nZUMSTS::kErrorInvalidDeviceID"};
+inline constexpr ErrorCode kErrorIllegalNumberOfTasksInConfiguration{
+    -224514, "nZUMESL100::kInternalErrorIllegalNumberOfTasksFoundInTaskINI"};
+inline constexpr ErrorCode kErrorEventAlreadyRegisteredInTask{-229672,
+                                                              "nZUMESL::kInternalErrorEventAlreadyRegisteredInTask"};
+inline constexpr ErrorCode kErrorInvalidSignalTypeExportSignal{-200374, "nZUMSTS::kErrorInvalidSignalTypeExportSignal"};
+inline constexpr ErrorCode kErrorUnsupportedSignalTypeExportSignal{-200375,
+                                                                   "nZUMSTS::kErrorUnsupportedSignalTypeExportSignal"};
+inline constexpr ErrorCode kErrorNullPointer{-200604, "nZUMSTS::kErrorNULLPtr"};
+inline constexpr ErrorCode kErrorMismatchedInputArraySizes{-200672, "nZUMSTS::kErrorMismatchedInputArraySizes"};
+
+// Codes that other libraries report and this one reacts to.
+inline constexpr int32_t kStorageNoSuchObject = -201233;
+inline constexpr int32_t kStorageNoSuchProperty = -201266;
+
 } // namespace zuerr

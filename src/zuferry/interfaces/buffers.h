@@ -112,6 +112,24 @@ struct zuferry_ILineBufferU8 {
 static_assert(std::is_trivially_copyable_v<zuferry_ILineBufferU8> && sizeof(zuferry_ILineBufferU8) == 16 &&
               offsetof(zuferry_ILineBufferU8, self) == 8);
 
+// The shape of the caller's data, handed by value to the vector reads and writes.
+struct zuferry_BufferLayout {
+    uint32_t shape;
+    uint32_t padding; // always zero, so that the copy a plug-in receives is fully defined
+    uint64_t reserved;
+};
+static_assert(std::is_trivially_copyable_v<zuferry_BufferLayout> && sizeof(zuferry_BufferLayout) == 16 &&
+              offsetof(zuferry_BufferLayout, reserved) == 8);
+
 namespace zuferry::interfaces {
+inline constexpr uint32_t kShapeOneDimension = 0;
+inline constexpr uint32_t kShapeTwoDimensions = 1;
+inline constexpr uint32_t kShapeWaveforms = 2;
+
+inline zuferry_BufferLayout bufferLayout(uint32_t shape)
+{
+    return {shape, 0, 0};
+}
+
 inline constexpr uint64_t kLineCountNotFixed = 0xFFFFFFFFu;
 } // namespace zuferry::interfaces

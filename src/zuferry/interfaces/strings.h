@@ -49,6 +49,7 @@ template <typename Interface, typename Item> struct ItemAdderInterface {
 struct zuferry_IItemAdderString : zuferry::interfaces::ItemAdderInterface<zuferry_IItemAdderString, const char*> {};
 struct zuferry_IItemAdderF64 : zuferry::interfaces::ItemAdderInterface<zuferry_IItemAdderF64, double> {};
 struct zuferry_IItemAdderI32 : zuferry::interfaces::ItemAdderInterface<zuferry_IItemAdderI32, int32_t> {};
+struct zuferry_IItemAdderU32 : zuferry::interfaces::ItemAdderInterface<zuferry_IItemAdderU32, uint32_t> {};
 
 // Read-only {pointer, count} views handed to the callee: NUL-terminated UTF-8 texts, or
 // numbers in place in the caller's array. Empty views hold null and 0.
@@ -64,6 +65,11 @@ struct zuferry_ArrayViewI32 {
 
 struct zuferry_ArrayViewF64 {
     const double* data;
+    uint64_t size;
+};
+
+struct zuferry_ArrayViewU32 {
+    const uint32_t* data;
     uint64_t size;
 };
 
@@ -84,6 +90,7 @@ static_assert(zuferry::interfaces::isInterfaceRecord<zuferry_IString>);
 static_assert(zuferry::interfaces::isInterfaceRecord<zuferry_IItemAdderString>);
 static_assert(zuferry::interfaces::isInterfaceRecord<zuferry_IItemAdderF64>);
 static_assert(zuferry::interfaces::isInterfaceRecord<zuferry_IItemAdderI32>);
+static_assert(zuferry::interfaces::isInterfaceRecord<zuferry_IItemAdderU32>);
 
 static_assert(std::is_trivially_copyable_v<zuferry_IStringTable> && sizeof(zuferry_IStringTable) == 56);
 static_assert(offsetof(zuferry_IStringTable, getLength) == 0 && offsetof(zuferry_IStringTable, copyText) == 8 &&
@@ -101,3 +108,5 @@ static_assert(std::is_trivially_copyable_v<zuferry_ArrayViewI32> && sizeof(zufer
               offsetof(zuferry_ArrayViewI32, data) == 0 && offsetof(zuferry_ArrayViewI32, size) == 8);
 static_assert(std::is_trivially_copyable_v<zuferry_ArrayViewF64> && sizeof(zuferry_ArrayViewF64) == 16 &&
               offsetof(zuferry_ArrayViewF64, data) == 0 && offsetof(zuferry_ArrayViewF64, size) == 8);
+static_assert(std::is_trivially_copyable_v<zuferry_ArrayViewU32> && sizeof(zuferry_ArrayViewU32) == 16 &&
+              offsetof(zuferry_ArrayViewU32, data) == 0 && offsetof(zuferry_ArrayViewU32, size) == 8);

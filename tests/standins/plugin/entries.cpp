@@ -1,0 +1,146 @@
+// The exported entries of one variant: every row of the list becomes <prefix>_<entry>, which
+// records the call and then behaves as standinPlugin.h says. The variant's compile definitions
+// give the prefix and the groups it exports.
+
+#include "format.h"
+#include "params.h"
+#include "recorder.h"
+
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+
+namespace standin_plugin {
+namespace {
+
+#define STANDIN_PLUGIN_CHECK_ARGUMENTS(name, arguments, group, result, ...)                                            \
+    static_assert(std::tuple_size_v<std::tuple<__VA_ARGS__>> + 1 == arguments, #name);
+STANDIN_PLUGIN_ENTRIES(STANDIN_PLUGIN_CHECK_ARGUMENTS)
+#undef STANDIN_PLUGIN_CHECK_ARGUMENTS
+
+template <Entry E>
+constexpr bool isTaskCreator = E == Entry::createTask || E == Entry::createTaskFromString ||
+                               E == Entry::createWatchdogTimerTask || E == Entry::createSwitchScanlist;
+template <Entry E>
+constexpr bool isChannelCreator = (E >= Entry::createChannel) && (E <= Entry::createCOPulseChannelTicks);
+template <Entry E>
+constexpr bool isDestroyer = E == Entry::destroyContext || E == Entry::destroyTask || E == Entry::destroyTimingSource;
+template <Entry E>
+constexpr bool isRegistration =
+    E == Entry::registerEveryNSamplesEvent || E == Entry::registerDoneEvent || E == Entry::registerSignalEvent;
+
+constexpr uint32_t kTaskDevicesAttribute = 8974;
+
+template <std::size_t N, class... Args> auto argument(Args... args)
+{
+    return std::get<N>(std::tuple<Args...>{args...});
+}
+
+// The first argument of type T, or a null one.
+template <class T, class... Args> T firstOf(Args... args)
+{
+    T found{};
+    bool seen = false;
+    auto look = [&]([[maybe_unused]] auto arg) {
+        if constexpr (std::is_same_v<decltype(arg), T>) {
+            if (!seen) found = arg;
+            seen = true;
+        }
+    };
+    (look(args), ...);
+    return found;
+}
+
+inline void addName(StringAdder* adder, const char* name, Status* status)
+{
+    if (adder == nullptr || adder->table == nullptr || name == nullptr || *name == '\0') return;
+    adder->table->addItem(adder, name, status);
+}
+
+// What an entry without a result does besides being recorded.
+template <Entry E, class... Args> void act(Status* status, Args... args)
+{
+    if constexpr (isDestroyer<E>) {
+        destroy(argument<0>(args...));
+    } else if constexpr (isChannelCreator<E>) {
+        static_assert(std::is_same_v<decltype(argument<2>(args...)), Text>, "channelNameIn");
+        addName(firstOf<Names>(args...), argument<2>(args...), status);
+    } else if constexpr (E == Entry::getTaskAttributeStringVtr) {
+        if (argument<1>(args...) == kTaskDevicesAttribute) addDevices(argument<2>(args...), status);
+    } else if constexpr (E == Entry::abortTask) {
+        endBlocks(argument<0>(args...));
+    } else if constexpr (E == Entry::unregisterEvent) {
+        releaseEvent(argument<1>(args...));
+    }
+}
+
+// The result of an entry that has one.
+template <Entry E, class Ret> Ret produce(const Settings& settings)
+{
+    if constexpr (E == Entry::createContext) {
+        return settings.nullHandle ? nullptr : newContext();
+    } else if constexpr (isTaskCreator<E>) {
+        return settings.nullHandle ? nullptr : newTask();
+    } else if constexpr (E == Entry::createTimingSource) {
+        return settings.nullHandle ? nullptr : newTimingSource();
+    } else if constexpr (isRegistration<E>) {
+        return settings.hasResult ? static_cast<Ret>(settings.result) : nextEventHandle();
+    } else if constexpr (std::is_floating_point_v<Ret>) {
+        return settings.resultF64;
+    } else {
+        return static_cast<Ret>(settings.result);
+    }
+}
+
+template <Entry E, class Ret, class... Args> Ret run(Status* status, Args... args) noexcept
+{
+    try {
+        const Settings settings = enter(E, callLine(E, args...), firstOf<Tsk>(args...));
+        if constexpr (std::is_void_v<Ret>) {
+            act<E>(status, args...);
+            report(status, settings.failCode, E);
+            return;
+        } else {
+            const Ret result = produce<E, Ret>(settings);
+            report(status, settings.failCode, E);
+            // A registration that fails keeps nothing, whatever handle it returns.
+            if constexpr (isRegistration<E>) {
+                if (status == nullptr || status->code >= 0) keepEvent(result, firstOf<Event>(args...));
+            }
+            return result;
+        }
+    } catch (...) {
+        // Out of memory: the call reports nothing rather than let an exception cross to the caller.
+    }
+    if constexpr (!std::is_void_v<Ret>) return Ret{};
+}
+
+} // namespace
+} // namespace standin_plugin
+
+using namespace standin_plugin;
+
+// clang-format off
+#define STANDIN_PLUGIN_SYMBOL(name) SP_CAT(STANDIN_PLUGIN_PREFIX, SP_CAT(_, name))
+#define STANDIN_PLUGIN_DEFINE(name, arguments, group, result, ...)                                                     \
+    extern "C" __declspec(dllexport) result STANDIN_PLUGIN_SYMBOL(name)(SP_PARAMS(__VA_ARGS__), Status* status)       \
+    {                                                                                                                  \
+        return run<Entry::name, result>(status, SP_ARGS(__VA_ARGS__));                                                 \
+    }
+
+#if STANDIN_PLUGIN_EXPORTS_LIFECYCLE
+#define STANDIN_PLUGIN_WHEN_LIFECYCLE(...) STANDIN_PLUGIN_DEFINE(__VA_ARGS__)
+#else
+#define STANDIN_PLUGIN_WHEN_LIFECYCLE(...)
+#endif
+#if STANDIN_PLUGIN_EXPORTS_OPERATIONS
+#define STANDIN_PLUGIN_WHEN_OPERATION(...) STANDIN_PLUGIN_DEFINE(__VA_ARGS__)
+#else
+#define STANDIN_PLUGIN_WHEN_OPERATION(...)
+#endif
+#define STANDIN_PLUGIN_EXPORT(name, arguments, group, ...)                                                             \
+    STANDIN_PLUGIN_WHEN_##group(name, arguments, group, __VA_ARGS__)
+
+// clang-format on
+
+STANDIN_PLUGIN_ENTRIES(STANDIN_PLUGIN_EXPORT)

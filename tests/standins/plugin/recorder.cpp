@@ -1,0 +1,373 @@
+#include "recorder.h"
+
+#include "format.h"
+#include "standinPlugin.h"
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <list>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace standin_plugin {
+namespace {
+
+constexpr const char* kNames[] = {
+#define STANDIN_PLUGIN_NAME(name, ...) #name,
+    STANDIN_PLUGIN_ENTRIES(STANDIN_PLUGIN_NAME)
+#undef STANDIN_PLUGIN_NAME
+};
+static_assert(std::size(kNames) == static_cast<size_t>(kEntryCount));
+
+struct EntryState {
+    Settings settings;
+    bool blocked = false;
+};
+
+// A call that waits in a block.
+struct Waiter {
+    const TaskHandle* task;
+    bool released = false;
+};
+
+enum class Kind { context, task, timingSource };
+constexpr const char* kKindLabels[] = {"ctx", "task", "ts"};
+
+struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> calls; // a deque keeps each text in place while it grows
+    std::array<EntryState, kEntryCount> entries;
+    std::vector<std::string> devices;
+    std::list<Waiter*> waiters;
+    std::map<const void*, Kind> live;
+    std::array<int32_t, 3> serials{};
+    std::multimap<uint64_t, EventObject*> events;
+    uint64_t eventHandles = 0;
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+// Forgets the record and the settings; the caller holds the lock.
+void clear(State& s)
+{
+    s.calls.clear();
+    s.entries = {};
+    s.devices.clear();
+    s.serials = {};
+    for (Waiter* waiter : s.waiters) waiter->released = true;
+    s.changed.notify_all();
+}
+
+EntryState* find(State& s, const char* name)
+{
+    if (name == nullptr) return nullptr;
+    for (int32_t i = 0; i < kEntryCount; ++i) {
+        if (std::strcmp(kNames[i], name) == 0) return &s.entries[i];
+    }
+    return nullptr;
+}
+
+template <class Change> void change(const char* entry, Change&& body)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (EntryState* found = find(s, entry)) body(*found);
+}
+
+template <class Handle> Handle* create(Kind kind)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    auto* handle = new Handle{++s.serials[static_cast<size_t>(kind)]};
+    s.live.emplace(handle, kind);
+    return handle;
+}
+
+template <class Handle> void release(Handle* handle, Kind kind)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    const auto found = s.live.find(handle);
+    if (found == s.live.end() || found->second != kind) return;
+    s.live.erase(found);
+    delete handle;
+}
+
+template <class Handle> void label(std::string& line, const Handle* handle, Kind kind)
+{
+    if (handle == nullptr) {
+        line += "null";
+        return;
+    }
+    line += kKindLabels[static_cast<size_t>(kind)];
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    const auto found = s.live.find(handle);
+    if (found != s.live.end() && found->second == kind) {
+        put(line, handle->serial);
+    } else {
+        line += '!';
+        putAddress(line, handle);
+    }
+}
+
+int32_t liveOf(Kind kind)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    int32_t count = 0;
+    for (const auto& [handle, handleKind] : s.live) count += handleKind == kind ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+const char* entryName(Entry entry)
+{
+    return kNames[static_cast<int32_t>(entry)];
+}
+
+Settings enter(Entry entry, std::string line, const TaskHandle* task)
+{
+    State& s = state();
+    std::unique_lock lock(s.mutex);
+    s.calls.push_back(std::move(line));
+    const EntryState& entryState = s.entries[static_cast<int32_t>(entry)];
+    if (entryState.blocked) {
+        Waiter waiter{task};
+        s.waiters.push_back(&waiter);
+        s.changed.notify_all();
+        s.changed.wait(lock, [&] { return waiter.released; });
+        s.waiters.remove(&waiter);
+    }
+    return entryState.settings;
+}
+
+void report(Status* status, int32_t code, Entry entry)
+{
+    if (status == nullptr || code == 0) return;
+    if (code < 0 ? status->code < 0 : status->code != 0) return;
+    status->code = code;
+    const std::string text = std::string("{\"standin_entry\":\"") + entryName(entry) + "\"}";
+    const auto needed = static_cast<uint32_t>(text.size() + 1);
+    if (status->capacity < needed && (status->allocator == nullptr || status->allocator(status, needed) == 0)) return;
+    if (status->info == nullptr || status->capacity < needed) return;
+    std::memcpy(status->info, text.c_str(), needed);
+}
+
+void putHandle(std::string& line, const Context* handle)
+{
+    label(line, handle, Kind::context);
+}
+
+void putHandle(std::string& line, const TaskHandle* handle)
+{
+    label(line, handle, Kind::task);
+}
+
+void putHandle(std::string& line, const TimingSource* handle)
+{
+    label(line, handle, Kind::timingSource);
+}
+
+Context* newContext()
+{
+    return create<Context>(Kind::context);
+}
+
+TaskHandle* newTask()
+{
+    return create<TaskHandle>(Kind::task);
+}
+
+TimingSource* newTimingSource()
+{
+    return create<TimingSource>(Kind::timingSource);
+}
+
+void destroy(Context* handle)
+{
+    release(handle, Kind::context);
+}
+
+void destroy(TaskHandle* handle)
+{
+    release(handle, Kind::task);
+}
+
+void destroy(TimingSource* handle)
+{
+    release(handle, Kind::timingSource);
+}
+
+void endBlocks(const TaskHandle* task)
+{
+    if (task == nullptr) return;
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    for (Waiter* waiter : s.waiters) waiter->released = waiter->released || waiter->task == task;
+    s.changed.notify_all();
+}
+
+void addDevices(StringAdder* adder, Status* status)
+{
+    if (adder == nullptr || adder->table == nullptr) return;
+    std::vector<std::string> devices;
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        devices = s.devices;
+    }
+    for (const std::string& device : devices) adder->table->addItem(adder, device.c_str(), status);
+}
+
+uint64_t nextEventHandle()
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return ++s.eventHandles;
+}
+
+void keepEvent(uint64_t handle, EventObject* object)
+{
+    if (object == nullptr || object->table == nullptr) return;
+    object->table->addRef(object);
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.events.emplace(handle, object);
+}
+
+void releaseEvent(uint64_t handle)
+{
+    EventObject* object = nullptr;
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        auto [first, last] = s.events.equal_range(handle);
+        if (first == last) return;
+        --last;
+        object = last->second;
+        s.events.erase(last);
+    }
+    object->table->release(object);
+}
+
+} // namespace standin_plugin
+
+using namespace standin_plugin;
+
+void StandinPlugin_reset(void)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    clear(s);
+}
+
+int32_t StandinPlugin_callCount(void)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int32_t>(s.calls.size());
+}
+
+const char* StandinPlugin_call(int32_t index)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (index < 0 || static_cast<size_t>(index) >= s.calls.size()) return nullptr;
+    return s.calls[static_cast<size_t>(index)].c_str();
+}
+
+void StandinPlugin_fail(const char* entry, int32_t code)
+{
+    change(entry, [&](EntryState& e) { e.settings.failCode = code; });
+}
+
+void StandinPlugin_setResult(const char* entry, int64_t value)
+{
+    change(entry, [&](EntryState& e) {
+        e.settings.result = value;
+        e.settings.hasResult = true;
+    });
+}
+
+void StandinPlugin_setResultF64(const char* entry, double value)
+{
+    change(entry, [&](EntryState& e) { e.settings.resultF64 = value; });
+}
+
+void StandinPlugin_nullHandle(const char* entry, int32_t on)
+{
+    change(entry, [&](EntryState& e) { e.settings.nullHandle = on != 0; });
+}
+
+void StandinPlugin_setDevices(const char* commaSeparated)
+{
+    std::vector<std::string> devices;
+    for (const char* rest = commaSeparated; rest != nullptr && *rest != '\0';) {
+        const char* comma = std::strchr(rest, ',');
+        devices.emplace_back(rest, comma == nullptr ? std::strlen(rest) : static_cast<size_t>(comma - rest));
+        rest = comma == nullptr ? nullptr : comma + 1;
+    }
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.devices = std::move(devices);
+}
+
+void StandinPlugin_block(const char* entry)
+{
+    change(entry, [](EntryState& e) { e.blocked = true; });
+}
+
+int32_t StandinPlugin_waitUntilBlocked(uint32_t timeoutMs)
+{
+    State& s = state();
+    std::unique_lock lock(s.mutex);
+    const auto waiting = [&] {
+        for (const Waiter* waiter : s.waiters) {
+            if (!waiter->released) return true;
+        }
+        return false;
+    };
+    return s.changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), waiting) ? 1 : 0;
+}
+
+void StandinPlugin_unblock(void)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    for (EntryState& e : s.entries) e.blocked = false;
+    for (Waiter* waiter : s.waiters) waiter->released = true;
+    s.changed.notify_all();
+}
+
+int32_t StandinPlugin_liveContexts(void)
+{
+    return liveOf(Kind::context);
+}
+
+int32_t StandinPlugin_liveTasks(void)
+{
+    return liveOf(Kind::task);
+}
+
+int32_t StandinPlugin_liveTimingSources(void)
+{
+    return liveOf(Kind::timingSource);
+}
+
+int32_t StandinPlugin_liveEvents(void)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int32_t>(s.events.size());
+}

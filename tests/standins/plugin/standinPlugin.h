@@ -1,0 +1,79 @@
+#pragma once
+// A driver plug-in that records every call it receives.
+//
+// Variants, built into the build's shared/rawn folder, where the library finds plug-ins by name:
+//   zumivraRec, zumivraRecB, zumivraDebug, zumivraPAL  all 325 entries, named <variant>_<entry>
+//   zumivraBare  only createContext, destroyContext, createTask, createTaskFromString,
+//                createWatchdogTimerTask, createSwitchScanlist, destroyTask, destroyTimingSource
+//   zumivraNone  no entry at all
+// Every variant exports the controls below under their plain names. Each loaded variant has its
+// own record and settings: reach them with GetModuleHandleA("<variant>.dll") and GetProcAddress.
+//
+// Record: one line per entry call, `<entry>(<arg>,<arg>,...)`, the status argument left out:
+//   handles          ctx1, task2, ts1: numbered per kind in creation order since the last reset;
+//                    null for a null handle; ctx!@1a2b for an address that is no live handle of
+//                    that kind (destroyed, foreign or of another kind)
+//   texts            "raw bytes" (no escaping); null
+//   integers, bytes  decimal by their own signedness and width; f64 as "%.17g"
+//   string lists     ["a","b"], [] when empty, null for a null list (a null item shows null)
+//   views            [1.5,2] / [1,-2]; null for a null view; [null:3] for a null data pointer
+//                    with a count of 3
+//   records by value BufferLayout {shape,reserved}; value pairs {first,second}
+//   absolute times   {t1,t2,t3,t4} when handed in (time triggers, attribute sets); as an address
+//                    when the entry is to fill it (attribute gets, waitForValidTimestamp)
+//   other pointers   @ and the address in lower-case hex (@1a2b), null: buffers, adders, string
+//                    interfaces, event objects, outputs, the scheduler action
+//
+// Behaviour after a reset: every entry succeeds and returns 0 / null, except:
+//   - createContext, createTask, createTaskFromString, createWatchdogTimerTask,
+//     createSwitchScanlist and createTimingSource return a new handle; destroyContext,
+//     destroyTask and destroyTimingSource free a live one (anything else is only recorded);
+//   - the channel creators append their channelNameIn text, when it is not empty, through the
+//     addItem of their first adder;
+//   - getTaskAttributeStringVtr with attribute 8974 appends the names given to setDevices;
+//   - registerEveryNSamplesEvent, registerDoneEvent and registerSignalEvent return 1, 2, 3, ...
+//     (counted for the life of the process) or the value given to setResult; when the status
+//     holds no error on return they add a reference to the event object and keep it under that
+//     value; unregisterEvent releases the object kept last under its value, if any. Kept objects
+//     outlive a reset;
+//   - abortTask ends the blocks of every call of the same task (see block).
+// Live handles also outlive a reset, which only restarts their numbering.
+//
+// Reports: a code is written into the caller's status as the merge rule allows (an error unless
+// one stands, a warning only over 0), with {"standin_entry":"<entry>"} as its text when the
+// status's allocator gives room.
+//
+// Controls (thread-safe; an unknown entry name is ignored):
+
+#include <cstdint>
+
+extern "C" {
+// Forgets the record and every setting below; releases blocked calls.
+__declspec(dllexport) void StandinPlugin_reset(void);
+__declspec(dllexport) int32_t StandinPlugin_callCount(void);
+// Line `index` of the record, valid until the next reset; null when out of range.
+__declspec(dllexport) const char* StandinPlugin_call(int32_t index);
+// Every later call of the entry reports the code (negative: error, positive: warning, 0: none).
+// A create entry then still returns its handle, which the caller must give back.
+__declspec(dllexport) void StandinPlugin_fail(const char* entry, int32_t code);
+// The result of an entry that returns an integer (bool, counts, sizes, event handles, cookies).
+__declspec(dllexport) void StandinPlugin_setResult(const char* entry, int64_t value);
+// The result of an entry that returns an f64.
+__declspec(dllexport) void StandinPlugin_setResultF64(const char* entry, double value);
+// A create entry returns null (on: non-zero).
+__declspec(dllexport) void StandinPlugin_nullHandle(const char* entry, int32_t on);
+// The device names of attribute 8974, "Dev1,Dev2" (no trimming; null or "" for none).
+__declspec(dllexport) void StandinPlugin_setDevices(const char* commaSeparated);
+// Later calls of the entry wait, after they are recorded, until abortTask of the same task or
+// unblock.
+__declspec(dllexport) void StandinPlugin_block(const char* entry);
+// 1 as soon as a call waits in a block, 0 when none did within the time.
+__declspec(dllexport) int32_t StandinPlugin_waitUntilBlocked(uint32_t timeoutMs);
+// Releases every waiting call and lifts every block.
+__declspec(dllexport) void StandinPlugin_unblock(void);
+__declspec(dllexport) int32_t StandinPlugin_liveContexts(void);
+__declspec(dllexport) int32_t StandinPlugin_liveTasks(void);
+__declspec(dllexport) int32_t StandinPlugin_liveTimingSources(void);
+// Event objects kept by the registrations.
+__declspec(dllexport) int32_t StandinPlugin_liveEvents(void);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// One variant of the recording stand-in plug-in (zumivraRec, zumivraRecB, zumivraDebug,
+// zumivraPAL, zumivraBare, zumivraNone) as a test reads its record and sets its behaviour,
+// through the plain-named controls of that variant's module. Each variant keeps its own record.
+
+#include "zuerr/Status.h"
+#include "zumivraRedir/pluginUtilities.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+class PluginStandin {
+public:
+    // Long enough for any call to reach its block on a loaded machine.
+    static constexpr uint32_t kBlockTimeoutMs = 10000;
+
+    // The module already loaded (as the plug-in manager loads it), else the one in the rawn
+    // folder. Either way this holds a reference, so the module stays loaded while this object
+    // lives: a test that watches the library go lets this go first.
+    explicit PluginStandin(std::string variant) : variant_(std::move(variant))
+    {
+        if (!GetModuleHandleExA(0, fileName(variant_).c_str(), &module_)) {
+            zuerr::Status status;
+            const std::string path =
+                zumivraRedir::getPluginPath(zumivraRedir::getPluginFolder(status), variant_, status);
+            if (!status.isError()) module_ = LoadLibraryA(path.c_str());
+        }
+        if (module_ == nullptr) ADD_FAILURE() << "the stand-in plug-in " << variant_ << " could not be loaded";
+    }
+    ~PluginStandin()
+    {
+        if (module_ != nullptr) FreeLibrary(module_);
+    }
+    PluginStandin(const PluginStandin&) = delete;
+    PluginStandin& operator=(const PluginStandin&) = delete;
+
+    // Whether the process has the variant's library loaded, by anyone.
+    static bool isLoaded(const std::string& variant) { return GetModuleHandleA(fileName(variant).c_str()) != nullptr; }
+
+    HMODULE module() const { return module_; }
+
+    // The record: one line per entry call, `entry(arg,arg,...)`, in call order since the last reset.
+    std::vector<std::string> calls() const
+    {
+        std::vector<std::string> lines;
+        const int32_t count = control<int32_t()>("StandinPlugin_callCount")();
+        auto line = control<const char*(int32_t)>("StandinPlugin_call");
+        for (int32_t i = 0; i < count; ++i) {
+            const char* text = line(i);
+            lines.emplace_back(text != nullptr ? text : "");
+        }
+        return lines;
+    }
+    // The lines of one entry.
+    std::vector<std::string> callsTo(std::string_view entry) const
+    {
+        std::vector<std::string> lines;
+        for (std::string& line : calls()) {
+            if (line.size() > entry.size() && line.compare(0, entry.size(), entry) == 0 && line[entry.size()] == '(') {
+                lines.push_back(std::move(line));
+            }
+        }
+        return lines;
+    }
+
+    // Forgets the record and every setting; releases blocked calls. Live handles stay.
+    void reset() const { control<void()>("StandinPlugin_reset")(); }
+    // Every later call of the entry reports the code (error, warning, or 0 for none).
+    void fail(const char* entry, int32_t code) const
+    {
+        control<void(const char*, int32_t)>("StandinPlugin_fail")(entry, code);
+    }
+    void setResult(const char* entry, int64_t value) const
+    {
+        control<void(const char*, int64_t)>("StandinPlugin_setResult")(entry, value);
+    }
+    void setResultF64(const char* entry, double value) const
+    {
+        control<void(const char*, double)>("StandinPlugin_setResultF64")(entry, value);
+    }
+    // A create entry returns a null handle.
+    void nullHandle(const char* entry, bool on = true) const
+    {
+        control<void(const char*, int32_t)>("StandinPlugin_nullHandle")(entry, on ? 1 : 0);
+    }
+    // The names that the task attribute 8974 answers, comma-separated.
+    void setDevices(const char* commaSeparated) const
+    {
+        control<void(const char*)>("StandinPlugin_setDevices")(commaSeparated);
+    }
+
+    // Later calls of the entry wait, once recorded, until abortTask of their task or unblock.
+    void block(const char* entry) const { control<void(const char*)>("StandinPlugin_block")(entry); }
+    bool waitUntilBlocked(uint32_t timeoutMs = kBlockTimeoutMs) const
+    {
+        return control<int32_t(uint32_t)>("StandinPlugin_waitUntilBlocked")(timeoutMs) != 0;
+    }
+    void unblock() const { control<void()>("StandinPlugin_unblock")(); }
+
+    // Handles made and not yet destroyed, and event objects kept by registrations.
+    int32_t liveContexts() const { return control<int32_t()>("StandinPlugin_liveContexts")(); }
+    int32_t liveTasks() const { return control<int32_t()>("StandinPlugin_liveTasks")(); }
+    int32_t liveTimingSources() const { return control<int32_t()>("StandinPlugin_liveTimingSources")(); }
+    int32_t liveEvents() const { return control<int32_t()>("StandinPlugin_liveEvents")(); }
+
+private:
+    static std::string fileName(const std::string& variant) { return variant + ".dll"; }
+
+    // A missing control fails the test by the exception, rather than by a call through null.
+    template <class Signature> Signature* control(const char* name) const
+    {
+        auto* function = module_ != nullptr ? GetProcAddress(module_, name) : nullptr;
+        if (function == nullptr) throw std::runtime_error(variant_ + " has no control " + name);
+        return reinterpret_cast<Signature*>(reinterpret_cast<void (*)()>(function));
+    }
+
+    std::string variant_;
+    HMODULE module_ = nullptr;
+};
+
+} // namespace testsupport
