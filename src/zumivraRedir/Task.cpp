@@ -121,19 +121,19 @@ void Task::checkDebugConfiguration(zuerr::Status& status) const
 
 void Task::replacePlugin(const PluginPtr& plugin)
 {
-    zuapal::tSemaphoreLock held(locks_.semaphore);
+    zuapal::tSemaphoreLock held(locks_.pluginStateLock.semaphore);
     plugin_ = plugin;
 }
 
 void Task::replacePluginTask(const PluginTaskPtr& pluginTask)
 {
-    zuapal::tSemaphoreLock held(locks_.semaphore);
+    zuapal::tSemaphoreLock held(locks_.pluginStateLock.semaphore);
     setPluginTask(pluginTask);
 }
 
 void Task::writeBack(const PluginPtr& plugin, const PluginContextPtr& pluginContext, const PluginTaskPtr& pluginTask)
 {
-    zuapal::tSemaphoreLock held(locks_.semaphore);
+    zuapal::tSemaphoreLock held(locks_.pluginStateLock.semaphore);
     setPluginTask(pluginTask);
     pluginContext_ = pluginContext;
     plugin_ = plugin;
@@ -164,63 +164,59 @@ void Task::ensurePluginContext(zuerr::Status& status)
     PluginContextPtr context =
         makePluginContextHandle(plugin_->createContext(context_->getName().c_str(), &status), plugin_, status);
     if (!context) return;
-    zuapal::tSemaphoreLock held(locks_.semaphore);
+    zuapal::tSemaphoreLock held(locks_.pluginStateLock.semaphore);
     pluginContext_ = context;
+}
+
+// The four ways of making the plug-in task share their steps; `where` is the caller's place, so
+// that each way reports a missing plug-in or context from its own line.
+template <class Create>
+void Task::makePluginTask(bool (PluginInterface::*has)() const, Create create, zuerr::Status& status,
+                          std::source_location where)
+{
+    if (status.isError()) return;
+    if (!plugin_ || !pluginContext_) {
+        status.fail(zuerr::kErrorSoftwareFault, where);
+        return;
+    }
+    if (pluginTask_) return;
+    if (!((*plugin_).*has)()) {
+        failMissingEntry(status);
+        return;
+    }
+    PluginTaskPtr pluginTask = makePluginTaskHandle(create(*plugin_, pluginContext_.get()), plugin_, status);
+    if (pluginTask) replacePluginTask(pluginTask);
 }
 
 void Task::ensurePluginTask(const std::string& taskToCopy, const std::string& channelList, zuerr::Status& status)
 {
-    if (status.isError()) return;
-    if (!plugin_ || !pluginContext_) {
-        status.fail(zuerr::kErrorSoftwareFault);
-        return;
-    }
-    if (pluginTask_) return;
-    if (!plugin_->hasCreateTask()) {
-        failMissingEntry(status);
-        return;
-    }
-    PTask handle = plugin_->createTask(pluginContext_.get(), name_.c_str(), taskToCopy.c_str(), channelList.c_str(),
-                                       taskKind_, &status);
-    adoptPluginTask(handle, status);
+    makePluginTask(
+        &PluginInterface::hasCreateTask,
+        [&](PluginInterface& plugin, PContext context) {
+            return plugin.createTask(context, name_.c_str(), taskToCopy.c_str(), channelList.c_str(), taskKind_,
+                                     &status);
+        },
+        status);
 }
 
 void Task::createPluginWatchdogTimerTask(const std::string& device, zuerr::Status& status)
 {
-    if (status.isError()) return;
-    if (!plugin_ || !pluginContext_) {
-        status.fail(zuerr::kErrorSoftwareFault);
-        return;
-    }
-    if (pluginTask_) return;
-    if (!plugin_->hasCreateWatchdogTimerTask()) {
-        failMissingEntry(status);
-        return;
-    }
-    adoptPluginTask(plugin_->createWatchdogTimerTask(pluginContext_.get(), name_.c_str(), device.c_str(), &status),
-                    status);
+    makePluginTask(
+        &PluginInterface::hasCreateWatchdogTimerTask,
+        [&](PluginInterface& plugin, PContext context) {
+            return plugin.createWatchdogTimerTask(context, name_.c_str(), device.c_str(), &status);
+        },
+        status);
 }
 
 void Task::createPluginSwitchScanlist(const std::string& scanList, zuerr::Status& status)
 {
-    if (status.isError()) return;
-    if (!plugin_ || !pluginContext_) {
-        status.fail(zuerr::kErrorSoftwareFault);
-        return;
-    }
-    if (pluginTask_) return;
-    if (!plugin_->hasCreateSwitchScanlist()) {
-        failMissingEntry(status);
-        return;
-    }
-    adoptPluginTask(plugin_->createSwitchScanlist(pluginContext_.get(), name_.c_str(), scanList.c_str(), &status),
-                    status);
-}
-
-void Task::adoptPluginTask(PTask handle, zuerr::Status& status)
-{
-    PluginTaskPtr pluginTask = makePluginTaskHandle(handle, plugin_, status);
-    if (pluginTask) replacePluginTask(pluginTask);
+    makePluginTask(
+        &PluginInterface::hasCreateSwitchScanlist,
+        [&](PluginInterface& plugin, PContext context) {
+            return plugin.createSwitchScanlist(context, name_.c_str(), scanList.c_str(), &status);
+        },
+        status);
 }
 
 // ---- Bindings ----
@@ -274,18 +270,11 @@ void Task::bindForConfigString(uint32_t configLength, const std::string& configS
     std::string pluginName;
     pluginSelector_->selectForConfigString(configLength, configString, pluginName, devices, status);
     adoptSelection(devices, pluginName, status);
-    if (status.isError()) return;
-    if (!plugin_ || !pluginContext_) {
-        status.fail(zuerr::kErrorSoftwareFault);
-        return;
-    }
-    if (pluginTask_) return;
-    if (!plugin_->hasCreateTaskFromString()) {
-        failMissingEntry(status);
-        return;
-    }
-    adoptPluginTask(
-        plugin_->createTaskFromString(pluginContext_.get(), name_.c_str(), configLength, configString.c_str(), &status),
+    makePluginTask(
+        &PluginInterface::hasCreateTaskFromString,
+        [&](PluginInterface& plugin, PContext context) {
+            return plugin.createTaskFromString(context, name_.c_str(), configLength, configString.c_str(), &status);
+        },
         status);
 }
 
@@ -413,16 +402,16 @@ void Task::abortTask(zuerr::Status* status)
     }
 }
 
-Task::AbortScope::AbortScope(Task& task) : locks_(task.locks_)
+Task::AbortScope::AbortScope(Task& task) : state_(task.locks_.pluginStateLock)
 {
-    zuapal::tCriticalSectionLock held(locks_.abortCountLock);
-    if (++locks_.abortCount == 1) locks_.semaphore.acquire();
+    zuapal::tCriticalSectionLock held(state_.lock);
+    if (++state_.abortCount == 1) state_.semaphore.acquire();
 }
 
 Task::AbortScope::~AbortScope()
 {
-    zuapal::tCriticalSectionLock held(locks_.abortCountLock);
-    if (--locks_.abortCount == 0) locks_.semaphore.release();
+    zuapal::tCriticalSectionLock held(state_.lock);
+    if (--state_.abortCount == 0) state_.semaphore.release();
 }
 
 // ---- Rollback of failed channel creations ----

@@ -15,6 +15,7 @@
 #include "zumivraRedir/pluginHandles.h"
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -56,20 +57,28 @@ struct SwitchScanlist {
 using TaskRecipe = std::variant<recipe::CopyAndChannels, recipe::AutoCreate, recipe::FromString, recipe::WatchdogTimer,
                                 recipe::SwitchScanlist>;
 
-// The task's lock and the abort protocol's count, critical section and semaphore, built through
-// one platform record that is merged into the constructing status.
+// The abort protocol: the number of running aborts, the critical section that guards it, and
+// the semaphore that the first of them takes and every replacement of the plug-in pointers waits for.
+class TaskPluginStateLock {
+public:
+    explicit TaskPluginStateLock(zuerr::PlatformStatus& record) : lock(record), semaphore(record) {}
+
+    uint32_t abortCount = 0;
+    zuapal::tCriticalSection lock;
+    zuapal::tSemaphore semaphore;
+};
+
+// The task's lock and its plug-in state lock, built through one platform record that is merged
+// into the constructing status.
 class TaskLocks {
 public:
     explicit TaskLocks(zuerr::Status& status) : TaskLocks(zuerr::PlatformStatusAdapter(status)) {}
 
     zuapal::tCriticalSection task;
-    uint32_t abortCount = 0;
-    zuapal::tCriticalSection abortCountLock;
-    zuapal::tSemaphore semaphore;
+    TaskPluginStateLock pluginStateLock;
 
 private:
-    explicit TaskLocks(zuerr::PlatformStatusAdapter&& record) : task(record), abortCountLock(record), semaphore(record)
-    {}
+    explicit TaskLocks(zuerr::PlatformStatusAdapter&& record) : task(record), pluginStateLock(record) {}
 };
 
 class Task final : public ITask, zuhtl::NonCopyableT {
@@ -138,7 +147,9 @@ private:
     void adoptSelection(DeviceSet& devices, const std::string& pluginName, zuerr::Status& status);
     bool choosePluginForDevices(zuerr::Status& status);
     bool refusesOtherPlugin(const PluginPtr& plugin, zuerr::Status& status) const;
-    void adoptPluginTask(PTask handle, zuerr::Status& status);
+    template <class Create>
+    void makePluginTask(bool (PluginInterface::*has)() const, Create create, zuerr::Status& status,
+                        std::source_location where = std::source_location::current());
 
     // Every replacement holds the semaphore, so a running abort never sees a pointer change.
     void writeBack(const PluginPtr& plugin, const PluginContextPtr& pluginContext, const PluginTaskPtr& pluginTask);
@@ -151,7 +162,7 @@ private:
         ~AbortScope();
 
     private:
-        TaskLocks& locks_;
+        TaskPluginStateLock& state_;
     };
 
     zuhtl::SharedPtr<IContext> context_;

@@ -4,7 +4,6 @@
 #include "zuerr/errors.h"
 #include "zuferry/cpp/ItemAdderAdapter.h"
 #include "zuferry/cpp/StringAdapter.h"
-#include "zuferry/interfaces/operation.h"
 #include "zumivraStorageCpp/AutoSpecification.h"
 #include "zumivraStorageCpp/AutoStorageSession.h"
 #include "zumivraStorageCpp/AutoStorageSessionReaderWithLock.h"
@@ -12,8 +11,6 @@
 #include "zumivraStorageCpp/facades.h"
 #include "zustrand/nParseUtilities.h"
 
-#include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -22,7 +19,6 @@ namespace {
 
 namespace storage = zumivraStorageCpp;
 using storage::ObjectId;
-using zuferry::interfaces::runOperation;
 
 constexpr uint32_t kDeviceNamespace = 14798;
 constexpr uint32_t kTaskStorageClass = 14796;
@@ -33,98 +29,6 @@ constexpr uint32_t kPluginNameAttribute = 12696;
 constexpr const char* kDebugSessionPlugin = "zumivraDebug";
 constexpr const char* kLocalConfiguration = "127.0.0.1";
 constexpr const char* kPluginConflictComment = "Channel expansion across plugins not supported yet";
-
-// ---- Lists that the storage appends to ----
-
-// Object identifiers, copied into the caller's vector.
-class ObjectIdList {
-public:
-    explicit ObjectIdList(std::vector<ObjectId>* ids);
-    ObjectIdList(const ObjectIdList&) = delete;
-    ObjectIdList& operator=(const ObjectIdList&) = delete;
-
-    storage::ObjectIdAdder* adder() { return &adder_; }
-    std::vector<ObjectId>& ids() const { return *ids_; }
-
-private:
-    storage::ObjectIdAdder adder_;
-    std::vector<ObjectId>* ids_;
-};
-
-std::vector<ObjectId>& idsOf(storage::ObjectIdAdder* adder)
-{
-    return static_cast<ObjectIdList*>(adder->self)->ids();
-}
-
-void reserveMoreIds(storage::ObjectIdAdder* adder, uint64_t count, zuerr::Status* status) noexcept
-{
-    runOperation(status, [&](zuerr::Status&) {
-        std::vector<ObjectId>& ids = idsOf(adder);
-        if (count > ids.max_size() - ids.size()) throw std::length_error("vector<T> too long");
-        ids.reserve(ids.size() + static_cast<size_t>(count));
-    });
-}
-
-void clearIds(storage::ObjectIdAdder* adder, zuerr::Status* status) noexcept
-{
-    runOperation(status, [&](zuerr::Status&) { idsOf(adder).clear(); });
-}
-
-void addId(storage::ObjectIdAdder* adder, const ObjectId* id, zuerr::Status* status) noexcept
-{
-    runOperation(status, [&](zuerr::Status& checked) {
-        if (id == nullptr) {
-            checked.fail(zuerr::kErrorInvalidParameter);
-            return;
-        }
-        idsOf(adder).push_back(*id);
-    });
-}
-
-// All or nothing: a null address anywhere adds none of them.
-void addIds(storage::ObjectIdAdder* adder, const ObjectId* const* ids, uint64_t count, zuerr::Status* status) noexcept
-{
-    if (count == 0) return;
-    runOperation(status, [&](zuerr::Status& checked) {
-        if (ids == nullptr || std::find(ids, ids + count, nullptr) != ids + count) {
-            checked.fail(zuerr::kErrorInvalidParameter);
-            return;
-        }
-        std::vector<ObjectId>& target = idsOf(adder);
-        target.reserve(target.size() + static_cast<size_t>(count));
-        for (uint64_t i = 0; i < count; ++i) target.push_back(*ids[i]);
-    });
-}
-
-constexpr storage::ObjectIdAdder::Table kObjectIdTable{
-    .reserveMore = reserveMoreIds,
-    .clear = clearIds,
-    .addItem = addId,
-    .addItems = addIds,
-};
-
-ObjectIdList::ObjectIdList(std::vector<ObjectId>* ids) : adder_{{&kObjectIdTable, this}}, ids_(ids) {}
-
-// The values that come with a saved task's channel names: not used, and their width is not
-// fixed, so none is read.
-void reserveNoValues(storage::ValueAdder*, uint64_t, zuerr::Status*) noexcept {}
-void clearNoValues(storage::ValueAdder*, zuerr::Status*) noexcept {}
-void addNoValue(storage::ValueAdder*, storage::ValueAdder::ItemType, zuerr::Status*) noexcept {}
-
-void addNoValues(storage::ValueAdder*, const storage::ValueAdder::ItemType* values, uint64_t count,
-                 zuerr::Status* status) noexcept
-{
-    runOperation(status, [&](zuerr::Status& checked) {
-        if (values == nullptr && count > 0) checked.fail(zuerr::kErrorInvalidParameter);
-    });
-}
-
-constexpr storage::ValueAdder::Table kIgnoredValuesTable{
-    .reserveMore = reserveNoValues,
-    .clear = clearNoValues,
-    .addItem = addNoValue,
-    .addItems = addNoValues,
-};
 
 // ---- Queries ----
 
@@ -168,7 +72,7 @@ private:
     // -200428 when neither exists.
     uint64_t findChannelSpecification(uint64_t specRead, const std::string& taskName, const std::string& channelName,
                                       zuerr::Status& status) const;
-    ObjectId deviceObjectId(uint64_t read, const std::string& deviceName, zuerr::Status& status) const;
+    ObjectId getDeviceObjectId(uint64_t read, const std::string& deviceName, zuerr::Status& status) const;
     void reportUnknownDevice(uint64_t read, const std::string& deviceName, zuerr::Status& status) const;
     std::vector<std::string> configuredDeviceNames(uint64_t read) const;
     bool isServedByDebugSession(uint64_t read, const ObjectId& device, zuerr::Status& status) const;
@@ -205,9 +109,9 @@ void Queries::readTaskChannels(uint64_t taskSpecification, std::vector<std::stri
 {
     if (status.isError()) return;
     zuferry::ItemAdderAdapter names(&channelNames);
-    storage::ValueAdder values{{&kIgnoredValuesTable, nullptr}};
-    channelTaskSpecification_->ChannelTaskSpecification_getChannelDataList(taskSpecification, names.adder(), &values,
-                                                                           &status);
+    storage::IgnoredValues values;
+    channelTaskSpecification_->ChannelTaskSpecification_getChannelDataList(taskSpecification, names.adder(),
+                                                                           values.adder(), &status);
 }
 
 uint64_t Queries::findChannelSpecification(uint64_t specRead, const std::string& taskName,
@@ -244,7 +148,7 @@ void Queries::appendObjects(uint64_t read, uint32_t storageClass, std::vector<Ob
                             zuerr::Status& status) const
 {
     if (status.isError()) return;
-    ObjectIdList list(&ids);
+    storage::ObjectIdList list(&ids);
     storage_->appendObjectsForStorageClass(read, storageClass, list.adder(), &status);
 }
 
@@ -257,7 +161,7 @@ std::string Queries::objectName(uint64_t read, const ObjectId& id, zuerr::Status
     return name;
 }
 
-ObjectId Queries::deviceObjectId(uint64_t read, const std::string& deviceName, zuerr::Status& status) const
+ObjectId Queries::getDeviceObjectId(uint64_t read, const std::string& deviceName, zuerr::Status& status) const
 {
     ObjectId id{};
     zuerr::Status lookup(status);
@@ -285,7 +189,7 @@ std::vector<std::string> Queries::configuredDeviceNames(uint64_t read) const
 {
     zuerr::StatusRecord scratch;
     std::vector<ObjectId> ids;
-    ObjectIdList list(&ids);
+    storage::ObjectIdList list(&ids);
     storage_->getConfiguredDevices(read, kDeviceNamespace, list.adder(), &scratch.status);
     std::vector<std::string> names;
     names.reserve(ids.size());
@@ -312,7 +216,7 @@ std::string Queries::devicePlugin(uint64_t read, const std::string& deviceName, 
                                   zuerr::Status& status) const
 {
     std::string plugin;
-    const ObjectId device = deviceObjectId(read, deviceName, status);
+    const ObjectId device = getDeviceObjectId(read, deviceName, status);
     if (status.isError()) return plugin;
     const bool debugSession = isServedByDebugSession(read, device, status);
     if (status.isError()) return plugin;

@@ -4,20 +4,19 @@
 #include "zumivraRedir/ITask.h"
 #include "zumivraRedir/TaskLockScope.h"
 
+#include <source_location>
 #include <utility>
 
 namespace zumivraRedir {
 namespace {
 
-// Two raising places, so that a report's line tells a missing handle from a missing entry.
-void failWithoutTimingSource(zuerr::Status& status)
+// -52002 from the caller's line: each operation tells a missing plug-in or handle from a missing
+// entry, and from the other operations, by the line of its report.
+template <class Result = void>
+Result unsupported(zuerr::Status& status, std::source_location where = std::source_location::current())
 {
-    status.fail(zuerr::kErrorFeatureUnsupported);
-}
-
-void failMissingEntry(zuerr::Status& status)
-{
-    status.fail(zuerr::kErrorFeatureUnsupported);
+    status.fail(zuerr::kErrorFeatureUnsupported, where);
+    return Result();
 }
 
 } // namespace
@@ -30,53 +29,40 @@ TimingSource::TimingSource(zuhtl::SharedPtr<ITask> task, PluginPtr plugin, zuerr
     timingSource_ = makePluginTimingSourceHolder(handle, plugin_, status);
 }
 
-template <class Result, class Call>
-Result TimingSource::callEntry(bool (PluginInterface::*has)() const, zuerr::Status& status, Call call) const
-{
-    if (!plugin_ || !timingSource_) {
-        failWithoutTimingSource(status);
-        return Result();
-    }
-    if (!((*plugin_).*has)()) {
-        failMissingEntry(status);
-        return Result();
-    }
-    return call(*plugin_, timingSource_.get());
-}
-
 void TimingSource::setSchedulerAction(void* action, zuerr::Status* status)
 {
     if (status->isError()) return;
-    const TaskLockScope held(task_);
-    callEntry<void>(&PluginInterface::hasSetSchedulerAction, *status,
-                    [&](PluginInterface& plugin, PTimingSource ts) { plugin.setSchedulerAction(ts, action, status); });
+    const TaskLockScope held = TaskLockScope::lock(task_);
+    if (!hasHandle()) return unsupported(*status);
+    if (!plugin_->hasSetSchedulerAction()) return unsupported(*status);
+    plugin_->setSchedulerAction(timingSource_.get(), action, status);
 }
 
 uint32_t TimingSource::addSignalEventObserver(uint32_t observer, zuerr::Status* status)
 {
     if (status->isError()) return 0;
-    const TaskLockScope held(task_);
-    return callEntry<uint32_t>(
-        &PluginInterface::hasAddSignalEventObserver, *status,
-        [&](PluginInterface& plugin, PTimingSource ts) { return plugin.addSignalEventObserver(ts, observer, status); });
+    const TaskLockScope held = TaskLockScope::lock(task_);
+    if (!hasHandle()) return unsupported<uint32_t>(*status);
+    if (!plugin_->hasAddSignalEventObserver()) return unsupported<uint32_t>(*status);
+    return plugin_->addSignalEventObserver(timingSource_.get(), observer, status);
 }
 
 // Runs without the task's lock.
 void TimingSource::removeSignalEventObserver(uint32_t cookie, zuerr::Status* status)
 {
     if (status->isError()) return;
-    callEntry<void>(
-        &PluginInterface::hasRemoveSignalEventObserver, *status,
-        [&](PluginInterface& plugin, PTimingSource ts) { plugin.removeSignalEventObserver(ts, cookie, status); });
+    if (!hasHandle()) return unsupported(*status);
+    if (!plugin_->hasRemoveSignalEventObserver()) return unsupported(*status);
+    plugin_->removeSignalEventObserver(timingSource_.get(), cookie, status);
 }
 
 void TimingSource::reportError(int32_t code, const std::string& message, int32_t value, zuerr::Status* status)
 {
     if (status->isError()) return;
-    const TaskLockScope held(task_);
-    callEntry<void>(&PluginInterface::hasReportError, *status, [&](PluginInterface& plugin, PTimingSource ts) {
-        plugin.reportError(ts, code, message.c_str(), value, status);
-    });
+    const TaskLockScope held = TaskLockScope::lock(task_);
+    if (!hasHandle()) return unsupported(*status);
+    if (!plugin_->hasReportError()) return unsupported(*status);
+    plugin_->reportError(timingSource_.get(), code, message.c_str(), value, status);
 }
 
 } // namespace zumivraRedir

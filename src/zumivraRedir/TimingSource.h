@@ -24,9 +24,8 @@ public:
     void reportError(int32_t code, const std::string& message, int32_t value, zuerr::Status* status) override;
 
 private:
-    // The entry on the handle, or -52002 without plug-in, handle or entry.
-    template <class Result, class Call>
-    Result callEntry(bool (PluginInterface::*has)() const, zuerr::Status& status, Call call) const;
+    // A creation that failed, or gave a null handle, leaves nothing to call.
+    bool hasHandle() const { return plugin_ && timingSource_; }
 
     // Released in reverse order: the handle first, while its plug-in is still held.
     zuhtl::SharedPtr<ITask> task_;

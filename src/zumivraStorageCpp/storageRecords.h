@@ -2,6 +2,7 @@
 // Values that cross to the storage library, which another compiler built: object and class
 // identifiers and the list adders it appends identifiers and values to.
 
+#include "zuferry/cpp/ItemAdderAdapter.h"
 #include "zuferry/interfaces/strings.h"
 
 #include <cstddef>
@@ -21,7 +22,12 @@ struct ObjectIdAdder : zuferry::interfaces::ItemAdderInterface<ObjectIdAdder, co
 static_assert(zuferry::interfaces::isInterfaceRecord<ObjectIdAdder>);
 static_assert(zuferry::interfaces::isAdderTable<ObjectIdAdder::Table>);
 
-// The values that come with a saved task's channel names.
+// The identifiers that the storage appends, copied into the caller's vector.
+using ObjectIdList = zuferry::ItemListAdapter<ObjectIdAdder, ObjectId>;
+
+// The values that come with a saved task's channel names. Their width is not fixed, so callers
+// hand an adder that reads none of them.
 using ValueAdder = zuferry_IItemAdderI32;
+using IgnoredValues = zuferry::IgnoredItemsAdapter<ValueAdder>;
 
 } // namespace zumivraStorageCpp

@@ -4,6 +4,8 @@
 
 #include "foundation/host/hostFunctions.h"
 #include "hostRuntime.h"
+#include "pluginStandin.h"
+#include "taskRig.h"
 #include "zudynlib/facade.h"
 #include "zuerr/PlatformStatus.h"
 #include "zuerr/Status.h"
@@ -133,6 +135,30 @@ TEST(NoHeapBlock, ResolvingHostFunctions)
     EXPECT_EQ(otrt.calls(), 9);
     EXPECT_EQ(sameVersion.calls(), 9);
     EXPECT_EQ(otherVersion.calls(), 9);
+}
+
+// A task operation that succeeds costs its lock, a presence test and the plug-in's entry; the
+// abort its count and the semaphore. None of it takes memory.
+TEST(NoHeapBlock, ForwardedTaskOperations)
+{
+    testsupport::TaskRig rig;
+    testsupport::PluginStandin plugin("zumivraRec");
+    auto task = rig.makeTask("Dev1/ai0");
+    ASSERT_TRUE(task);
+    const zuferry_StringList noChannels{nullptr, 0};
+    int64_t extra = 0;
+    zuerr::Status status;
+
+    const size_t before = heapBlocks();
+    task->readRawI16(10100, nullptr, 10, 1.0, &extra, &status);
+    task->isTaskDone(&status);
+    task->getTaskAttributeU32(8577, &status);
+    task->setChannelAttributeF64(&noChannels, 6, 1.5, &status);
+    task->writeScaledScalarF64(10102, 1, 1.0, 2.5, &status);
+    task->abortTask(&status);
+    EXPECT_EQ(heapBlocks() - before, 0u);
+    EXPECT_EQ(status.code, 0);
+    EXPECT_EQ(testsupport::countCalls(plugin, "(task1"), 6);
 }
 
 } // namespace

@@ -561,6 +561,86 @@ TEST_F(SelectorTest, StorageErrorsStandAndEverythingIsGivenBack)
     }
 }
 
+// --- How the storage hands its lists over ---------------------------------------------------------
+
+// The selections that read lists: the objects of a configuration text (identifiers), the channels
+// of a saved task (texts and ignored values) and, for an unknown device, the configured devices.
+struct ListCase {
+    const char* name;
+    std::function<void(zumivraRedir::IPluginSelector&, std::string&, DeviceSet&, zuerr::Status&)> select;
+};
+
+const ListCase kListCases[] = {
+    {"configuration text",
+     [](auto& s, auto& plugin, auto& devices, auto& st) {
+         s.selectForConfigString(0, "task T1\nchannel c0 Dev1\nchannel c1 Dev3\n", plugin, devices, st);
+     }},
+    {"saved task", [](auto& s, auto& plugin, auto& devices,
+                      auto& st) { s.selectForTaskOrChannels("Tsk", kUrl, plugin, devices, st); }},
+};
+
+TEST_F(SelectorTest, ListsArriveOneByOneOrAsOneArray)
+{
+    addLab();
+    addLab(kLocal);
+    const std::string suggested = "{\"type\":\"usage\",\"usage\":\"kUsageTypeSuggestedDevices\","
+                                  "\"value\":[\"Dev1\",\"Dev2\",\"Dev3\"],\"value_type\":\"string\"}";
+    const DeviceSet expected[] = {{"Dev1", "Dev3"}, {"Dev1", "Dev2"}};
+    for (const int32_t form : {kStandinAppendEach, kStandinAppendArray}) {
+        SCOPED_TRACE(form);
+        standin().setAppendForm(form);
+        for (size_t i = 0; i < std::size(kListCases); ++i) {
+            SCOPED_TRACE(kListCases[i].name);
+            zuerr::Status status;
+            std::string plugin;
+            DeviceSet devices;
+            kListCases[i].select(selector(), plugin, devices, status);
+            EXPECT_EQ(status.code, 0) << testsupport::textOf(status);
+            EXPECT_EQ(devices, expected[i]);
+            EXPECT_EQ(plugin, kAlpha);
+        }
+        zuerr::Status unknown;
+        std::string plugin;
+        selector().selectForDevices({"Ghost"}, kUrl, plugin, unknown);
+        EXPECT_EQ(withoutLine(testsupport::textOf(unknown)),
+                  reportWithItems("nZUMSTS::kErrorInvalidDeviceID",
+                                  stringUsage("kUsageTypeDeviceSpecified", "Ghost") + "," + suggested));
+    }
+}
+
+// A storage at fault hands n items from a null array: the adapter over the selector's vector
+// refuses them in its own name, and everything is given back.
+TEST_F(SelectorTest, ANullArrayFromTheStorageIsAnInvalidParameterOfTheAdapter)
+{
+    addLab();
+    addLab(kLocal);
+    const std::string report = "{\"error_constant\":\"zuapalerr_invalidParameter\",\"file\":"
+                               "\"zuferry/cpp/ItemAdderAdapter\",\"line\":0,\"component\":\"zuotai_tt_mbcs\"}";
+    for (const int32_t form : {kStandinAppendNullArray, kStandinAppendNullValues}) {
+        SCOPED_TRACE(form);
+        standin().setAppendForm(form);
+        for (const ListCase& c : kListCases) {
+            if (form == kStandinAppendNullValues && std::string(c.name) != "saved task") continue;
+            SCOPED_TRACE(c.name);
+            zuerr::Status status;
+            std::string plugin;
+            DeviceSet devices;
+            c.select(selector(), plugin, devices, status);
+            EXPECT_EQ(status.code, -52005);
+            EXPECT_EQ(withoutLine(testsupport::textOf(status)), report);
+            EXPECT_TRUE(devices.empty());
+            expectNothingOpen();
+        }
+    }
+    // The suggestions are the storage's own affair: without them the unknown device is still named.
+    standin().setAppendForm(kStandinAppendNullArray);
+    zuerr::Status unknown;
+    std::string plugin;
+    selector().selectForDevices({"Ghost"}, kUrl, plugin, unknown);
+    EXPECT_EQ(withoutLine(testsupport::textOf(unknown)),
+              reportWithItems("nZUMSTS::kErrorInvalidDeviceID", stringUsage("kUsageTypeDeviceSpecified", "Ghost")));
+}
+
 TEST_F(SelectorTest, EarlierErrorStopsEveryOperation)
 {
     addLab();

@@ -30,25 +30,12 @@ constexpr uint32_t kTimingSourceKind = 10696;
 // The identifiers the storage appends, kept in a vector.
 class IdList {
 public:
-    ObjectIdAdder* adder() { return &adder_; }
+    ObjectIdAdder* adder() { return list_.adder(); }
     const std::vector<ObjectId>& ids() const { return ids_; }
 
 private:
-    static std::vector<ObjectId>& of(ObjectIdAdder* adder) { return static_cast<IdList*>(adder->self)->ids_; }
-    static void reserveMore(ObjectIdAdder* adder, uint64_t count, zuerr::Status*)
-    {
-        of(adder).reserve(of(adder).size() + count);
-    }
-    static void clear(ObjectIdAdder* adder, zuerr::Status*) { of(adder).clear(); }
-    static void addItem(ObjectIdAdder* adder, const ObjectId* id, zuerr::Status*) { of(adder).push_back(*id); }
-    static void addItems(ObjectIdAdder* adder, const ObjectId* const* ids, uint64_t count, zuerr::Status*)
-    {
-        for (uint64_t i = 0; i < count; ++i) of(adder).push_back(*ids[i]);
-    }
-    static constexpr ObjectIdAdder::Table kTable{&reserveMore, &clear, &addItem, &addItems};
-
-    ObjectIdAdder adder_{{&kTable, this}};
     std::vector<ObjectId> ids_;
+    ObjectIdList list_{&ids_};
 };
 
 class StorageCalls : public testing::Test {
@@ -253,6 +240,74 @@ TEST_F(StorageCalls, BlobPresenceIsAskedByName)
     EXPECT_EQ(storage_->persistedChannelBlobPresent("globalChan", &status_), 1);
     EXPECT_EQ(storage_->persistedChannelBlobPresent("SavedTask", &status_), 0);
     EXPECT_EQ(status_.code, 0) << textOf(status_);
+}
+
+// --- The lists the storage fills ----------------------------------------------------------------
+
+class StorageLists : public StorageCalls {
+protected:
+    // The configured devices and the saved task's channel names, as the storage hands them over.
+    void readLists(std::vector<std::string>& devices, std::vector<std::string>& channels, zuerr::Status& status)
+    {
+        const uint64_t session = storage_->getSession(kLocal, &status);
+        const uint64_t read = storage_->beginReadOperation(session, &status);
+        const uint64_t specRead = storageSpec_->beginStorageSpecReadOperation(session, &status);
+        const uint64_t task = storageSpec_->getTaskSpecification(specRead, "SavedTask", &status);
+        IdList configured;
+        storage_->getConfiguredDevices(read, kDeviceNamespace, configured.adder(), &status);
+        zuerr::Status names;
+        for (const ObjectId& id : configured.ids()) {
+            devices.push_back(
+                textFrom([&](zuferry_IString* sink) { storage_->getObjectName(read, &id, sink, &names); }));
+        }
+        zuferry::ItemAdderAdapter channelNames(&channels);
+        IgnoredValues values;
+        channelTaskSpecification_->ChannelTaskSpecification_getChannelDataList(task, channelNames.adder(),
+                                                                               values.adder(), &status);
+        zuerr::Status end;
+        storageSpec_->destroyTaskSpecification(task, &end);
+        storageSpec_->endStorageSpecReadOperation(specRead, &end);
+        storage_->endReadOperation(read, &end);
+        storage_->releaseSession(session, &end);
+        EXPECT_TRUE(standin_.nothingOpen());
+    }
+};
+
+TEST_F(StorageLists, ItemsArriveOneByOneOrAsOneArray)
+{
+    for (const int32_t form : {kStandinAppendEach, kStandinAppendArray}) {
+        SCOPED_TRACE(form);
+        standin_.setAppendForm(form);
+        zuerr::Status status;
+        std::vector<std::string> devices{"stale"};
+        std::vector<std::string> channels;
+        readLists(devices, channels, status);
+        EXPECT_EQ(status.code, 0) << textOf(status);
+        EXPECT_EQ(devices, (std::vector<std::string>{"stale", "Dev1", "Dev2"}));
+        EXPECT_EQ(channels, (std::vector<std::string>{"ai0", "ai1"}));
+    }
+}
+
+// n items from a null array: the adapters over the caller's vectors refuse them, in their own name.
+TEST_F(StorageLists, ANullArrayOfItemsIsAnInvalidParameterOfTheAdapter)
+{
+    const struct {
+        int32_t form;
+        std::vector<std::string> channels; // those added before the fault
+    } cases[] = {{kStandinAppendNullArray, {}}, {kStandinAppendNullValues, {"ai0", "ai1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        standin_.setAppendForm(c.form);
+        zuerr::Status status;
+        std::vector<std::string> devices;
+        std::vector<std::string> channels;
+        readLists(devices, channels, status);
+        EXPECT_EQ(status.code, -52005);
+        EXPECT_EQ(testsupport::withoutLine(textOf(status)),
+                  "{\"error_constant\":\"zuapalerr_invalidParameter\",\"file\":\"zuferry/cpp/ItemAdderAdapter\","
+                  "\"line\":0,\"component\":\"zuotai_tt_mbcs\"}");
+        EXPECT_EQ(channels, c.channels);
+    }
 }
 
 } // namespace

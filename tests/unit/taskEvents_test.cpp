@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,31 @@ TEST_F(TaskEventsTest, UnregisteringAHandleTheCacheDoesNotHoldReachesThePluginFi
     task->unregisterEvent(99, &status);
     EXPECT_EQ(plugin.callsTo("unregisterEvent"), Lines{"unregisterEvent(task1,99)"});
     EXPECT_EQ(status.code, -52006);
+}
+
+// The event exports list registrations while another thread's read blocks under the task's lock.
+TEST_F(TaskEventsTest, ListingDoesNotWaitForABlockedRead)
+{
+    zuerr::Status status;
+    const uint64_t handle = registerWith(kDone, events[0], status);
+    ASSERT_EQ(status.code, 0);
+    plugin.block("readScaledScalarF64");
+    auto reading = std::async(std::launch::async, [&] {
+        zuerr::Status read;
+        double value = 0.0;
+        task->readScaledScalarF64(10100, 10.0, &value, &read);
+    });
+    ASSERT_TRUE(plugin.waitUntilBlocked());
+    auto listing = std::async(std::launch::async, [&] { return listed(kDoneEvent); });
+    const bool listedAtOnce = listing.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    plugin.unblock();
+    reading.get();
+    EXPECT_TRUE(listedAtOnce);
+    EXPECT_EQ(listing.get(), Handles{handle});
+
+    task->unregisterEvent(handle, &status);
+    EXPECT_EQ(status.code, 0);
+    expectBalanced();
 }
 
 TEST_F(TaskEventsTest, WithoutPluginTaskOrEntryNothingIsRegistered)

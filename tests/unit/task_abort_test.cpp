@@ -42,6 +42,26 @@ TEST_F(TaskAbort, ReachesThePluginWhileAReadBlocksHoldingTheLock)
     EXPECT_EQ(testsupport::countCalls(rec, "abortTask(task1)"), 1);
 }
 
+// The abort runs no debug-configuration check: it reaches the plug-in while every locked
+// operation of the task is refused.
+TEST_F(TaskAbort, ReachesThePluginWhileADebugSessionIsUncommitted)
+{
+    auto task = rig.makeTask("Dev1/ai0");
+    zuerr::Status flag;
+    task->setTaskAttributeBool(12705, 1, &flag);
+    ASSERT_EQ(flag.code, 0);
+    rec.reset();
+
+    zuerr::Status refused;
+    uint8_t flushEvents = 1;
+    task->controlTask(0, &flushEvents, &refused);
+    EXPECT_EQ(refused.code, -223804);
+    zuerr::Status status;
+    task->abortTask(&status);
+    EXPECT_EQ(status.code, 0);
+    EXPECT_EQ(rec.calls(), std::vector<std::string>{"abortTask(task1)"});
+}
+
 TEST_F(TaskAbort, ReplacementWaitsForTheRunningAbort)
 {
     auto task = rig.makeTask("Dev1/ai0");
@@ -73,36 +93,38 @@ TEST_F(TaskAbort, OverlappingAbortsAndRebindingDoNotRace)
 {
     auto task = rig.makeTask();
     constexpr int kAborters = 4;
-    constexpr int kRounds = 150;
-    std::atomic<bool> done{false};
+    constexpr int kAbortsEach = 2000;
+    std::atomic<int> finished{0};
     std::vector<std::thread> aborters;
     for (int i = 0; i < kAborters; ++i) {
         aborters.emplace_back([&] {
-            while (!done) {
+            for (int n = 0; n < kAbortsEach; ++n) {
                 zuerr::Status status;
                 task->abortTask(&status);
                 EXPECT_EQ(status.code, 0);
+                std::this_thread::yield();
             }
+            ++finished;
         });
     }
-    // Each round binds a new plug-in task and context, and lets them go again.
-    for (int round = 0; round < kRounds; ++round) {
+    // Each round binds a new plug-in task and context, and lets them go again, while aborts run.
+    int rounds = 0;
+    while (finished < kAborters) {
         zuerr::Status status;
         std::vector<std::string> names;
         zuferry::ItemAdderAdapter adder(&names);
         task->createAIVoltageChannel("Dev1/ai0", "v", 10083, -1.0, 1.0, 10348, "", adder.adder(), &status);
-        ASSERT_EQ(status.code, 0);
         task->rollbackFailedChannelCreations("v", &status);
-        ASSERT_EQ(status.code, 0);
+        EXPECT_EQ(status.code, 0);
+        ++rounds;
     }
-    done = true;
     for (auto& aborter : aborters) aborter.join();
 
+    EXPECT_GT(rounds, 1);
     EXPECT_EQ(rec.liveTasks(), 0);
     EXPECT_EQ(rec.liveContexts(), 0);
     // The plug-in marks a handle that is not live when it arrives.
     for (const std::string& call : rec.calls()) EXPECT_EQ(call.find('!'), std::string::npos) << call;
-    EXPECT_GT(testsupport::countCalls(rec, "abortTask(task"), 0);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The redirected timing source: it makes its plug-in timing source through the task, forwards
 // the host's four requests to that handle (three of them under the task's lock), reports -52002
-// without handle or entry, and gives the handle back before it lets go of plug-in and task.
+// without handle or entry, and gives the handle back before it lets go of plug-in and task. The
+// scope that holds the task's lock takes over a lock and gives it back before its reference.
 
 #include "support/pluginStandin.h"
 #include "support/reportText.h"
 #include "support/taskRig.h"
+#include "zumivraRedir/TaskLockScope.h"
 #include "zumivraRedir/TimingSource.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,20 +213,31 @@ TEST_F(TimingSources, MissingEntryIsUnsupportedAndReportedApartFromAMissingHandl
     EXPECT_EQ(requestAll(*source), (std::vector<int32_t>(4, -52002)));
     EXPECT_EQ(rec.calls(), Lines{"createTimingSource(task1)"});
 
-    zuerr::Status missingEntry;
-    source->reportError(1, "", 0, &missingEntry);
-    EXPECT_EQ(withoutLine(textOf(missingEntry)), kUnsupportedReport);
     auto locking = std::async(std::launch::async, [&] {
         task->lock();
         task->unlock();
     });
     EXPECT_EQ(locking.wait_for(10s), std::future_status::ready);
 
+    // Each operation reports each cause from a line of its own.
     rec.nullHandle("createTimingSource");
     auto withoutHandle = make(task, plugin);
-    zuerr::Status missingHandle;
-    withoutHandle->reportError(1, "", 0, &missingHandle);
-    EXPECT_NE(lineOf(missingEntry), lineOf(missingHandle));
+    const std::function<void(TimingSource&, zuerr::Status&)> requests[] = {
+        [](TimingSource& s, zuerr::Status& status) { s.setSchedulerAction(nullptr, &status); },
+        [](TimingSource& s, zuerr::Status& status) { s.addSignalEventObserver(1, &status); },
+        [](TimingSource& s, zuerr::Status& status) { s.removeSignalEventObserver(1, &status); },
+        [](TimingSource& s, zuerr::Status& status) { s.reportError(1, "", 0, &status); },
+    };
+    std::set<int> lines;
+    for (TimingSource* target : {source.get(), withoutHandle.get()}) {
+        for (const auto& request : requests) {
+            zuerr::Status status;
+            request(*target, status);
+            EXPECT_EQ(withoutLine(textOf(status)), kUnsupportedReport);
+            lines.insert(lineOf(status));
+        }
+    }
+    EXPECT_EQ(lines.size(), 2 * std::size(requests));
 }
 
 TEST_F(TimingSources, AllButRemovingAnObserverHoldTheTaskLock)
@@ -269,6 +283,63 @@ TEST_F(TimingSources, IncomingErrorReturnsAtOnceWithoutTheLock)
     EXPECT_EQ(status.code, -50004);
     EXPECT_EQ(textOf(status), before);
     EXPECT_TRUE(rec.calls().empty());
+}
+
+// ---- The scope over a locked task ----
+
+// Records its lock calls and its end in one log, so that the order shows.
+class LoggingLockable final : public ILockable {
+public:
+    explicit LoggingLockable(std::vector<std::string>& log) : log_(log) {}
+    ~LoggingLockable() override { log_.emplace_back("destroyed"); }
+    void lock() override { log_.emplace_back("lock"); }
+    void unlock() override { log_.emplace_back("unlock"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+zuhtl::SharedPtr<ILockable> loggingLockable(std::vector<std::string>& log)
+{
+    zuerr::Status status;
+    zuhtl::SharedPtr<ILockable> made(new LoggingLockable(log), status);
+    EXPECT_EQ(status.code, 0);
+    return made;
+}
+
+TEST(TaskLockScopes, TakesOverTheHoldersLockAndUnlocksBeforeLettingGo)
+{
+    std::vector<std::string> log;
+    {
+        zuhtl::SharedPtr<ILockable> object = loggingLockable(log);
+        object->lock();
+        const TaskLockScope held(std::move(object));
+        log.emplace_back("work");
+    }
+    EXPECT_EQ(log, (Lines{"lock", "work", "unlock", "destroyed"}));
+
+    log.clear();
+    {
+        const TaskLockScope held = TaskLockScope::lock(loggingLockable(log));
+        log.emplace_back("work");
+    }
+    EXPECT_EQ(log, (Lines{"lock", "work", "unlock", "destroyed"}));
+
+    const TaskLockScope empty(zuhtl::SharedPtr<ILockable>{});
+    const TaskLockScope lockedEmpty = TaskLockScope::lock({});
+}
+
+TEST(TaskLockScopes, UnlocksWhenAnExceptionUnwinds)
+{
+    std::vector<std::string> log;
+    const zuhtl::SharedPtr<ILockable> object = loggingLockable(log);
+    try {
+        const TaskLockScope held = TaskLockScope::lock(object);
+        throw std::runtime_error("unwinding");
+    } catch (const std::runtime_error&) {
+        log.emplace_back("caught");
+    }
+    EXPECT_EQ(log, (Lines{"lock", "unlock", "caught"}));
 }
 
 } // namespace

@@ -81,6 +81,12 @@ STANDIN_EXPORT void StandinStorage_fail(const char* entry, int32_t code)
     model->setFailure(textOf(entry), code);
 }
 
+STANDIN_EXPORT void StandinStorage_setAppendForm(int32_t form)
+{
+    Locked model;
+    model->appendForm = form;
+}
+
 STANDIN_EXPORT int32_t StandinStorage_callCount()
 {
     Locked model;

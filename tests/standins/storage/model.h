@@ -3,6 +3,7 @@
 // lock guards all of it; every entry and control export holds it for its whole run.
 
 #include "records.h"
+#include "storageStandin.h"
 
 #include <cstdint>
 #include <map>
@@ -94,6 +95,7 @@ public:
 
     std::set<std::string> taskAssistantBlobs;
     std::set<std::string> channelBlobs;
+    int32_t appendForm = kStandinAppendEach;
 
 private:
     std::map<std::string, std::shared_ptr<Configuration>> configurations_;
@@ -123,6 +125,20 @@ private:
 // An error into a status that holds none; its text becomes the empty object.
 void failStatus(StatusView* status, int32_t code);
 void writeText(StringSink* sink, const std::string& text, StatusView* status);
+
+// Hands the items to the adder in one of the forms kStandinAppend*.
+template <class Item>
+void appendItems(int32_t form, const std::vector<Item>& items, Adder<Item>* adder, StatusView* status)
+{
+    if (form == kStandinAppendNullArray) {
+        adder->table->addItems(adder, nullptr, items.size(), status);
+    } else if (form == kStandinAppendArray) {
+        adder->table->addItems(adder, items.data(), items.size(), status);
+    } else {
+        adder->table->reserveMore(adder, items.size(), status);
+        for (Item item : items) adder->table->addItem(adder, item, status);
+    }
+}
 
 std::string quoted(const char* text);
 std::string number(uint64_t value);

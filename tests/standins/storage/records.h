@@ -57,8 +57,20 @@ template <class Item> struct Adder {
 
 using TextAdder = Adder<const char*>;
 using IdAdder = Adder<const Id*>;
-// Its item width is the caller's affair: the stand-in never touches it.
+// Its item width is the caller's affair: the stand-in hands it no item, only (at fault) a null
+// array, whose address does not depend on the width.
 struct OpaqueAdder;
+struct OpaqueAdderTable {
+    void* reserveMore;
+    void* clear;
+    void* addItem;
+    void (*addItems)(OpaqueAdder* adder, const void* items, uint64_t count, StatusView* status);
+};
+struct OpaqueAdder {
+    const OpaqueAdderTable* table;
+    void* self;
+};
+static_assert(sizeof(OpaqueAdderTable) == 32 && sizeof(OpaqueAdder) == 16);
 
 static_assert(sizeof(AdderTable<const char*>) == 32 && sizeof(TextAdder) == 16);
 

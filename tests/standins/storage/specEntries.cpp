@@ -133,9 +133,9 @@ STANDIN_EXPORT void zumivraStorage_ChannelSpecification_getEndpointDeviceIdentif
     writeText(sink, record->channel.device, status);
 }
 
-// The values that come with the names have no fixed width: the second adder stays untouched.
+// The values that come with the names have no fixed width: the second adder gets none of them.
 STANDIN_EXPORT void zumivraStorage_ChannelTaskSpecification_getChannelDataList(uint64_t specification, TextAdder* names,
-                                                                               OpaqueAdder*, StatusView* status)
+                                                                               OpaqueAdder* values, StatusView* status)
 {
     Locked model;
     if (!model->begin("ChannelTaskSpecification_getChannelDataList", status, {number(specification)})) return;
@@ -144,9 +144,11 @@ STANDIN_EXPORT void zumivraStorage_ChannelTaskSpecification_getChannelDataList(u
         failStatus(status, kStandinStorageBadHandle);
         return;
     }
-    const auto& channels = record->task.channels;
-    names->table->reserveMore(names, channels.size(), status);
-    for (const auto& channel : channels) names->table->addItem(names, channel.c_str(), status);
+    std::vector<const char*> texts;
+    for (const auto& channel : record->task.channels) texts.push_back(channel.c_str());
+    const bool nullValues = model->appendForm == kStandinAppendNullValues;
+    appendItems(nullValues ? kStandinAppendEach : model->appendForm, texts, names, status);
+    if (nullValues) values->table->addItems(values, nullptr, texts.size(), status);
 }
 
 STANDIN_EXPORT int32_t zumivraStorage_getSDCClassAttributeI32(const char* url, const Id* classId, uint32_t attribute,

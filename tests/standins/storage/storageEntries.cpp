@@ -51,10 +51,11 @@ void giveBack(Model& model, uint64_t handle, HandleKind kind, StatusView* status
     if (refused != 0) failStatus(status, refused);
 }
 
-void appendIds(const std::vector<Id>& ids, IdAdder* adder, StatusView* status)
+void appendIds(int32_t form, const std::vector<Id>& ids, IdAdder* adder, StatusView* status)
 {
-    adder->table->reserveMore(adder, ids.size(), status);
-    for (const Id& id : ids) adder->table->addItem(adder, &id, status);
+    std::vector<const Id*> addresses;
+    for (const Id& id : ids) addresses.push_back(&id);
+    appendItems(form, addresses, adder, status);
 }
 
 } // namespace
@@ -206,7 +207,7 @@ STANDIN_EXPORT void zumivraStorage_appendObjectsForStorageClass(uint64_t read, u
     } else if (storageClass == kChannelStorageClass) {
         for (const auto& channel : configuration->channels) ids.push_back(channel.id);
     }
-    appendIds(ids, adder, status);
+    appendIds(model->appendForm, ids, adder, status);
 }
 
 STANDIN_EXPORT uint8_t zumivraStorage_persistedTaskAssistantBlobPresent(const char* name, StatusView* status)
@@ -234,5 +235,5 @@ STANDIN_EXPORT void zumivraStorage_getConfiguredDevices(uint64_t read, uint32_t 
     if (deviceClass == kConfiguredDevicesClass) {
         for (const auto& device : configuration->devices) ids.push_back(device.id);
     }
-    appendIds(ids, adder, status);
+    appendIds(model->appendForm, ids, adder, status);
 }

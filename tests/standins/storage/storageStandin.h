@@ -27,6 +27,12 @@
 // and stay open. Every entry does nothing but record itself when the status holds an error on
 // entry, and writes an error only into a status that holds none.
 //
+// Lists (the identifiers of appendObjectsForStorageClass and getConfiguredDevices, the channel
+// names of ChannelTaskSpecification_getChannelDataList) are handed over by reserveMore and one
+// addItem per item, unless StandinStorage_setAppendForm asks for another form. The values adder
+// of getChannelDataList gets no item, whatever their width; only the form kStandinAppendNullValues
+// hands it a null array.
+//
 // Call log: one line per call of a called entry, "<entry>(<arguments>)" with the entry name
 // without the prefix; texts quoted (\" \\ \n escaped; null unquoted), handles and numbers in
 // decimal, identifiers as <name of the object or class>, <0> for zero bytes, <?> when unknown.
@@ -47,8 +53,14 @@ inline constexpr int32_t kStandinStorageBadArgument = -201904;
 
 inline constexpr int32_t kStandinDebugFlagAbsent = -1;
 
+// How the entries that fill lists hand their items over.
+inline constexpr int32_t kStandinAppendEach = 0;       // reserveMore, then addItem per item
+inline constexpr int32_t kStandinAppendArray = 1;      // one addItems with an array of them all
+inline constexpr int32_t kStandinAppendNullArray = 2;  // a storage at fault: addItems(null, count)
+inline constexpr int32_t kStandinAppendNullValues = 3; // each name, then the values as addItems(null, count)
+
 extern "C" {
-// Forgets every configuration, handle, failure, blob and recorded call.
+// Forgets every configuration, handle, failure, append form, blob and recorded call.
 using StandinStorageResetFn = void (*)();
 // debugFlag: kStandinDebugFlagAbsent (reading property 12704 fails with -201266), 0 or 1.
 using StandinStorageAddDeviceFn = void (*)(const char* url, const char* name, const char* className, int32_t debugFlag);
@@ -64,6 +76,8 @@ using StandinStorageAddBlobFn = void (*)(const char* name);
 // Every later call of the entry (name without the prefix) reports the code: an error instead of
 // its work, a warning after it. Code 0 ends that.
 using StandinStorageFailFn = void (*)(const char* entry, int32_t code);
+// One of kStandinAppend*, until the next call or reset.
+using StandinStorageSetAppendFormFn = void (*)(int32_t form);
 using StandinStorageCountFn = int32_t (*)();
 // Copies recorded call `index` into the buffer (cut to fit, always ended); its full length, or -1
 // when there is no such call.

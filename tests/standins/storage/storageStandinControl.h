@@ -58,6 +58,10 @@ public:
     {
         entry<StandinStorageFailFn>("StandinStorage_fail")(entryName, code);
     }
+    void setAppendForm(int32_t form) const
+    {
+        entry<StandinStorageSetAppendFormFn>("StandinStorage_setAppendForm")(form);
+    }
 
     std::vector<std::string> calls() const
     {
