@@ -54,10 +54,16 @@ inline constexpr ErrorCode kErrorDebugConfigurationNotCommitted{
 inline constexpr ErrorCode kErrorPhysicalChannelNotSpecified{-200099, "nZUMSTS::kErrorPhysicalChannelNotSpecified"};
 inline constexpr ErrorCode kErrorEmptyTaskOrChannels{-200429, "nZUMSTS::kErrorOstrinEmptyTaskOrChans"};
 inline constexpr ErrorCode kErrorInvalidTask{-200088, "nZUMSTS::kErrorInvalidTask"};
+inline constexpr ErrorCode kErrorDuplicateTask{-200089, "nZUMSTS::kErrorDuplicateTask"};
 inline constexpr ErrorCode kErrorInvalidTaskOrChannels{-200428, "nZUMSTS100::kErrorOstrinInvalidTaskOrChans"};
 inline constexpr ErrorCode kErrorInvalidDeviceId{-200220, "nZUMSTS::kErrorInvalidDeviceID"};
+inline constexpr ErrorCode kErrorTaskRegistration{-224504, "nZUMESL100::kInternalErrorTaskRegistration"};
+inline constexpr ErrorCode kErrorTaskUnregistration{-224505, "nZUMESL100::kInternalErrorTaskUnregistration"};
 inline constexpr ErrorCode kErrorIllegalNumberOfTasksInConfiguration{
     -224514, "nZUMESL100::kInternalErrorIllegalNumberOfTasksFoundInTaskINI"};
+inline constexpr ErrorCode kErrorFireEventFailed{-223803,
+                                                 "nZUMESL100::kInternalErrorOstrinFireEventReturnedUnexpectedError"};
+inline constexpr ErrorCode kErrorObjectNotFound{-223807, "nZUMESL::kInternalErrorObjectNotFound"};
 inline constexpr ErrorCode kErrorEventAlreadyRegisteredInTask{-229672,
                                                               "nZUMESL::kInternalErrorEventAlreadyRegisteredInTask"};
 inline constexpr ErrorCode kErrorInvalidSignalTypeExportSignal{-200374, "nZUMSTS::kErrorInvalidSignalTypeExportSignal"};
@@ -65,6 +71,8 @@ inline constexpr ErrorCode kErrorUnsupportedSignalTypeExportSignal{-200375,
                                                                    "nZUMSTS::kErrorUnsupportedSignalTypeExportSignal"};
 inline constexpr ErrorCode kErrorNullPointer{-200604, "nZUMSTS::kErrorNULLPtr"};
 inline constexpr ErrorCode kErrorMismatchedInputArraySizes{-200672, "nZUMSTS::kErrorMismatchedInputArraySizes"};
+inline constexpr ErrorCode kErrorTimingSrcTaskStartedBeforeTimedLoop{
+    -200740, "nZUMSTS::kErrorTimingSrcTaskStartedBeforeTimedLoop"};
 
 // Codes that other libraries report and this one reacts to.
 inline constexpr int32_t kStorageNoSuchObject = -201233;

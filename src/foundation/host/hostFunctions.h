@@ -15,6 +15,8 @@ using MgErr = int32_t;
 // A path value of the host, made and destroyed by the host alone.
 struct HostPathRecord;
 using Path = HostPathRecord*;
+// A procedure the host runs with its cookie when it cleans up (such as on its abort button).
+using CleanupProcedure = MgErr (*)(uint64_t cookie);
 
 // X(name, signature). Sizes and counts handed to the host are 64 bits wide.
 #define ZT_HOST_FUNCTIONS(X)                                                                                           \
@@ -31,6 +33,12 @@ using Path = HostPathRecord*;
     X(FDestroyPath, MgErr(Path path))                                                                                  \
     X(TargetAppGetConfigSettings, MgErr(uint32_t instance, uint32_t typeCode, const uint8_t* name, UHandle* value))    \
     X(PStrCmp, int32_t(const uint8_t* first, const uint8_t* second))                                                   \
+    X(RTSetCleanupProc, MgErr(CleanupProcedure procedure, uint64_t cookie, int32_t mode))                              \
+    X(UDCookieToSesn, MgErr(uintptr_t refnum, uint64_t* session))                                                      \
+    X(UDRegisterSesn,                                                                                                  \
+      MgErr(UHandle sessionName, uint64_t session, UHandle typeName, UHandle className, uintptr_t refnum,              \
+            int32_t kind, UHandle libraryPattern, int32_t flags, UHandle createProcedure, UHandle destroyProcedure))   \
+    X(UDUnregisterSesn, MgErr(uintptr_t refnum))                                                                       \
     X(GetLangStr, MgErr(uint8_t* languageName))
 
 enum class HostFunction : uint32_t {

@@ -14,6 +14,7 @@ std::atomic<int64_t> gDoublePathDisposals{0};
 std::atomic<int64_t> gBadPathUses{0};
 std::atomic<int64_t> gLivePaths{0};
 std::atomic<int32_t> gAllocationRefusals{0};
+std::atomic<int32_t> gAllocationsBeforeRefusals{0};
 std::atomic<int32_t> gResizeRefusals{0};
 
 bool takeOne(std::atomic<int32_t>& refusals)
@@ -64,6 +65,7 @@ void setLivePaths(int64_t count)
 
 bool refuseAllocation()
 {
+    if (takeOne(gAllocationsBeforeRefusals)) return false;
     return takeOne(gAllocationRefusals);
 }
 
@@ -96,6 +98,13 @@ OTRT_EXPORT int64_t StandinCalls(void)
 
 OTRT_EXPORT void StandinFailAllocations(int32_t count)
 {
+    standin::gAllocationsBeforeRefusals = 0;
+    standin::gAllocationRefusals = count;
+}
+
+OTRT_EXPORT void StandinFailAllocationsAfter(int32_t allowed, int32_t count)
+{
+    standin::gAllocationsBeforeRefusals = allowed;
     standin::gAllocationRefusals = count;
 }
 

@@ -2,6 +2,7 @@
 // predate it are built without this file.
 
 #include "hostRuntime.h"
+#include "sessions.h"
 #include "state.h"
 
 #include <atomic>
@@ -13,13 +14,17 @@ std::atomic<uint64_t> gLastSession{0};
 
 } // namespace
 
-OTRT_EXPORT int32_t UDRegisterSesnKind(UHandle, uint64_t session, UHandle, UHandle, int32_t, uintptr_t, int32_t,
-                                       UHandle, int32_t, UHandle, UHandle)
+OTRT_EXPORT int32_t UDRegisterSesnKind(UHandle sessionName, uint64_t session, UHandle typeName, UHandle className,
+                                       int32_t classKind, uintptr_t refnum, int32_t kind, UHandle namePattern,
+                                       int32_t flags, UHandle createProcedure, UHandle destroyProcedure)
 {
     standin::countCall();
     gLastSession = session;
     ++gRegistrations;
-    return kNoError;
+    return standin::registerSession(standin::sessionCall("UDRegisterSesnKind", sessionName, session, typeName,
+                                                         className, classKind, refnum, kind, namePattern, flags,
+                                                         createProcedure, destroyProcedure),
+                                    refnum, session);
 }
 
 OTRT_EXPORT int64_t StandinSessionKindRegistrations(void)

@@ -1,0 +1,52 @@
+#pragma once
+// The hand-over of a call on a task that this library does not hold to the sibling library's
+// export of the same name. Every export that falls back does so through fallBackToSibling.
+
+#include "zuerr/Status.h"
+#include "zuotai/LazyOTTask.h"
+
+#include <cstddef>
+#include <source_location>
+
+namespace nZUOTAI100 {
+
+// Whether a sibling without the export (or no sibling at all) is reported.
+enum class SiblingMissing { report, silent };
+
+// Where a fallback reports: the export's status and its own place, taken where the export
+// builds this record.
+struct SiblingSite {
+    SiblingSite(zuerr::Status& status, SiblingMissing missing = SiblingMissing::report,
+                std::source_location where = std::source_location::current())
+        : status(status), missing(missing), where(where)
+    {}
+
+    zuerr::Status& status;
+    SiblingMissing missing;
+    std::source_location where;
+};
+
+// The lookup's -200088 says only that the task is not ours: success with "{}" again.
+void clearInvalidTask(zuerr::Status& status);
+// The sibling's code, merged by the merge rule under "result" and the export's place.
+void mergeSiblingResult(zuerr::Status& status, int32_t result, const std::source_location& where);
+// -52002 for a sibling, or a sibling export, that is not there.
+void reportSiblingMissing(zuerr::Status& status, const std::source_location& where);
+
+// Clears a -200088, then calls the sibling's entry with the export's own arguments and merges its
+// code; without the sibling or its entry, -52002 unless the site is silent. True when the sibling
+// was called. No lock is held across the call, which may reach back into this library.
+template <std::size_t Entry, class... Args>
+bool fallBackToSibling(const OTTaskInterface* sibling, const SiblingSite& site, Args... args)
+{
+    using Sibling = SiblingEntry<Entry>;
+    clearInvalidTask(site.status);
+    if (sibling == nullptr || !Sibling::has(*sibling)) {
+        if (site.missing == SiblingMissing::report) reportSiblingMissing(site.status, site.where);
+        return false;
+    }
+    mergeSiblingResult(site.status, Sibling::call(*sibling, args...), site.where);
+    return true;
+}
+
+} // namespace nZUOTAI100

@@ -1,0 +1,29 @@
+#include "zuotai/tOTAbortRegistrar.h"
+
+#include "zuerr/PlatformStatus.h"
+#include "zuerr/errors.h"
+
+namespace nZUOTAI100 {
+namespace {
+
+// The host's mode for the procedures it runs when its program is aborted.
+constexpr int32_t kAbortCleanupMode = 6;
+constexpr host::MgErr kAccepted = 0;
+
+} // namespace
+
+tOTAbortRegistrar::tOTAbortRegistrar(host::CleanupProcedure abortProcedure, uint64_t taskValue, zuerr::Status& status)
+{
+    if (status.isError()) return;
+    zuerr::PlatformStatusAdapter adapter(status);
+    zuerr::PlatformStatus& record = adapter.record();
+    registered_ = host::RTSetCleanupProc(abortProcedure, taskValue, kAbortCleanupMode) == kAccepted;
+    if (!registered_) record.fail(zuerr::kErrorAbortRegistration);
+}
+
+tOTAbortRegistrar::~tOTAbortRegistrar()
+{
+    if (registered_) host::RTSetCleanupProc(nullptr, 0, kAbortCleanupMode);
+}
+
+} // namespace nZUOTAI100

@@ -1,0 +1,29 @@
+#pragma once
+// While a task operation blocks, the host's abort button must still reach the task: for the
+// length of one scope the library's abort procedure is registered with the host as the cleanup
+// procedure of the task value.
+
+#include "foundation/host/hostFunctions.h"
+#include "zuerr/Status.h"
+
+#include <cstdint>
+
+namespace nZUOTAI100 {
+
+class tOTAbortRegistrar {
+public:
+    // Registers abortProcedure for the task value as the host passed it, unless the status holds
+    // an error. A refusal gives -50405, so that the operation that follows does nothing.
+    tOTAbortRegistrar(host::CleanupProcedure abortProcedure, uint64_t taskValue, zuerr::Status& status);
+    // Removes the registration, if one was made; the host's answer is not examined.
+    ~tOTAbortRegistrar();
+    tOTAbortRegistrar(const tOTAbortRegistrar&) = delete;
+    tOTAbortRegistrar& operator=(const tOTAbortRegistrar&) = delete;
+
+    bool isRegistered() const { return registered_; }
+
+private:
+    bool registered_ = false;
+};
+
+} // namespace nZUOTAI100

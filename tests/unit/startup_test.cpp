@@ -1,0 +1,99 @@
+// The shared objects: one start-up for racing threads, what an accessor hands out, and the
+// teardown that lets the loaded libraries go. Each case runs in a fresh process.
+
+#include "foundation/startup/sharedObjects.h"
+#include "zumivraRedir/ITaskFactory.h"
+#include "zumivraStorageCpp/facades.h"
+#include "zuotai/ITaskPool.h"
+#include "zuotai_tt_mbcs/tasks.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
+
+namespace {
+
+using namespace foundation::startup;
+
+TEST(StartUp, RacingThreadsShareOneStartUp)
+{
+    std::array<nZUOTAI100::ITaskPool*, 8> pools{};
+    std::array<int32_t, 8> codes{};
+    std::array<std::thread, 8> threads;
+    for (size_t i = 0; i < threads.size(); ++i) {
+        threads[i] = std::thread([&, i] {
+            zuerr::Status status;
+            pools[i] = getTaskPool(status).get();
+            codes[i] = status.code;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (size_t i = 0; i < threads.size(); ++i) {
+        EXPECT_EQ(codes[i], 0);
+        EXPECT_NE(pools[i], nullptr);
+        EXPECT_EQ(pools[i], pools[0]);
+    }
+    zuerr::Status status;
+    EXPECT_EQ(peekTaskPool(status), pools[0]);
+}
+
+TEST(StartUp, AccessorsHandOutTheirObjectsAlsoToAFailedCaller)
+{
+    zuerr::Status failed;
+    failed.fail(zuerr::kErrorBadPointer);
+    EXPECT_FALSE(getTaskFactory(failed)); // nothing is started for a failed caller
+    EXPECT_EQ(peekTaskPool(failed), nullptr);
+
+    zuerr::Status warning;
+    warning.setCode(1);
+    EXPECT_TRUE(getTaskFactory(warning));
+    EXPECT_EQ(warning.code, 1);
+
+    EXPECT_TRUE(getTaskFactory(failed));
+    EXPECT_TRUE(getStorage(failed));
+    EXPECT_TRUE(getOTTaskInterface(failed));
+    EXPECT_EQ(failed.code, -50004);
+}
+
+TEST(StartUp, TheFactoryMakesTasksOverTheSharedManagerAndSelector)
+{
+    zuerr::Status status;
+    auto factory = getTaskFactory(status);
+    ASSERT_TRUE(factory);
+    zumivraRedir::TaskPtr task = factory->createTask({}, "", "", "made", 0, status);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(status.code, 0);
+    EXPECT_EQ(task->getName(), "made");
+
+    zuerr::Status saved;
+    saved.fail(zuerr::kErrorInvalidTask);
+    zumivraRedir::TaskPtr null = factory->createNullTask({}, "lost", saved, status);
+    ASSERT_TRUE(null);
+    zuerr::Status read;
+    null->isTaskDone(&read);
+    EXPECT_EQ(read.code, -200088);
+}
+
+TEST(StartUp, ClearCachesLetsTheLoadedLibrariesGo)
+{
+    EXPECT_EQ(clearCaches(), 0); // before any start-up: nothing to do
+    {
+        zuerr::Status status;
+        ASSERT_TRUE(getTaskPool(status));
+        ASSERT_EQ(status.code, 0);
+    }
+    EXPECT_NE(GetModuleHandleA("zumivraStorage.dll"), nullptr);
+    EXPECT_NE(GetModuleHandleA("zuotai_nr_mbcs.dll"), nullptr);
+
+    EXPECT_EQ(clearCaches(), 0);
+    EXPECT_EQ(GetModuleHandleA("zumivraStorage.dll"), nullptr);
+    EXPECT_EQ(GetModuleHandleA("zuotai_nr_mbcs.dll"), nullptr);
+    zuerr::Status status;
+    EXPECT_EQ(peekTaskPool(status), nullptr);
+    EXPECT_EQ(clearCaches(), 0);
+}
+
+} // namespace
