@@ -14,7 +14,7 @@ namespace nZUOTAI100 {
 enum class SiblingMissing { report, silent };
 
 // Where a fallback reports: the export's status and its own place, taken where the export
-// builds this record.
+// builds this record. The exports that fall back stand in ottask.cpp, which their reports name.
 struct SiblingSite {
     SiblingSite(zuerr::Status& status, SiblingMissing missing = SiblingMissing::report,
                 std::source_location where = std::source_location::current())

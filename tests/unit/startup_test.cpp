@@ -12,11 +12,40 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <thread>
 
 namespace {
 
 using namespace foundation::startup;
+
+// For this process only, the machine's keys are an empty key of its own: the shared directory
+// cannot be read, so the start-up fails at its second step.
+class MachineKeysHidden {
+public:
+    MachineKeysHidden()
+    {
+        RegCreateKeyExW(HKEY_CURRENT_USER, name_.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                        &empty_, nullptr);
+        RegOverridePredefKey(HKEY_LOCAL_MACHINE, empty_);
+    }
+    ~MachineKeysHidden() { show(); }
+    MachineKeysHidden(const MachineKeysHidden&) = delete;
+    MachineKeysHidden& operator=(const MachineKeysHidden&) = delete;
+
+    void show()
+    {
+        if (empty_ == nullptr) return;
+        RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+        RegCloseKey(empty_);
+        RegDeleteKeyW(HKEY_CURRENT_USER, name_.c_str());
+        empty_ = nullptr;
+    }
+
+private:
+    std::wstring name_ = L"Software\\zt_startup_test_" + std::to_wstring(GetCurrentProcessId());
+    HKEY empty_ = nullptr;
+};
 
 TEST(StartUp, RacingThreadsShareOneStartUp)
 {
@@ -56,6 +85,28 @@ TEST(StartUp, AccessorsHandOutTheirObjectsAlsoToAFailedCaller)
     EXPECT_TRUE(getStorage(failed));
     EXPECT_TRUE(getOTTaskInterface(failed));
     EXPECT_EQ(failed.code, -50004);
+}
+
+TEST(StartUp, AFailedStartUpPublishesNothingAndIsRunAgain)
+{
+    MachineKeysHidden hidden;
+    zuerr::Status status;
+    EXPECT_FALSE(getTaskPool(status));
+    EXPECT_EQ(status.code, -52006); // the failing step's code reaches the caller
+    zuerr::Status again;
+    EXPECT_FALSE(getContextManager(again)); // not even the objects built before the failing step
+    EXPECT_EQ(again.code, -52006);
+    zuerr::Status peek;
+    EXPECT_EQ(peekTaskPool(peek), nullptr);
+    EXPECT_EQ(peek.code, -52006);
+
+    hidden.show();
+    zuerr::Status repaired;
+    nZUOTAI100::ITaskPool* pool = peekTaskPool(repaired);
+    EXPECT_EQ(repaired.code, 0);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(getTaskPool(repaired).get(), pool);
+    EXPECT_TRUE(getContextManager(repaired));
 }
 
 TEST(StartUp, TheFactoryMakesTasksOverTheSharedManagerAndSelector)
