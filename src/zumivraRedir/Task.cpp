@@ -1,4 +1,5 @@
 #include "zumivraRedir/Task.h"
+#include "zumivraRedir/taskAttributeIds.h"
 
 #include "zuerr/debugData.h"
 #include "zuerr/errors.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kSwitchScanlistPlugin = "zumivraPAL";
 constexpr const char* kDebugSessionPlugin = "zumivraDebug";
 constexpr const char* kAcrossPluginsComment = "Channel expansion across plugins not supported yet";
-constexpr uint32_t kAttributeTaskDevices = 8974;
 
 uint32_t taskKindOf(const TaskRecipe& recipe)
 {

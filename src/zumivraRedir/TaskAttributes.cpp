@@ -5,21 +5,12 @@
 #include "zuerr/errors.h"
 #include "zuferry/cpp/StringProxy.h"
 #include "zumivraRedir/Task.h"
+#include "zumivraRedir/taskAttributeIds.h"
 
 #include <span>
 
 namespace zumivraRedir {
 namespace {
-
-constexpr uint32_t kAttributeTaskChannels = 4723;
-constexpr uint32_t kAttributeTaskDone = 4724;
-constexpr uint32_t kAttributeTaskName = 4726;
-constexpr uint32_t kAttributeChannelCount = 8577;
-constexpr uint32_t kAttributeTaskDevices = 8974;
-constexpr uint32_t kAttributeDeviceCount = 10682;
-constexpr uint32_t kAttributeAttributeState = 12697;
-constexpr uint32_t kAttributeTaskState = 12698;
-constexpr uint32_t kAttributeRuntimeState = 12699;
 
 template <class Value> struct UnboundAnswer {
     uint32_t attributeId;

@@ -1,6 +1,7 @@
 #include "zuotai/otutility.h"
 
 #include "foundation/host/hostFunctions.h"
+#include "zuadeutils/StaticOtString.h"
 #include "zuadeutils/nOTConvert.h"
 #include "zuadeutils/otStringHandle.h"
 #include "zuapal/quarks/synchronization.h"
@@ -28,27 +29,9 @@ constexpr int32_t kSessionClassKind = 21;
 // The attribute that a report of too many terminals names, whichever trigger it is for.
 constexpr int32_t kTerminalSourceAttribute = 5127;
 
-// A host text that the library owns for the life of the process, so nobody disposes it.
-template <size_t N> struct StaticOtString {
-    OtStringBlock header;
-    char text[N];
-    OtStringBlock* master;
-
-    constexpr explicit StaticOtString(const char (&source)[N + 1])
-        : header{static_cast<int32_t>(N)}, text{}, master{&header}
-    {
-        for (size_t i = 0; i < N; ++i) text[i] = source[i];
-    }
-    OtString handle() { return &master; }
-};
-template <size_t M> StaticOtString(const char (&)[M]) -> StaticOtString<M - 1>;
-
-// The text lies right behind the length word, as in every host text.
-static_assert(offsetof(StaticOtString<1>, text) == zuadeutils::kOtStringTextOffset);
-
 // The host minds case: the type is "ZUKex".
-constinit StaticOtString gSessionTypeName{"ZUKex"};
-constinit StaticOtString gSessionClassName{"Task"};
+constinit zuadeutils::StaticOtString gSessionTypeName{"ZUKex"};
+constinit zuadeutils::StaticOtString gSessionClassName{"Task"};
 
 // Configuration settings of a host application: a text of type "LStr" (its characters in memory
 // order), asked for by a length-prefixed name.
