@@ -416,21 +416,16 @@ Task::AbortScope::~AbortScope()
 
 // ---- Rollback of failed channel creations ----
 
+// The common frame, then, under the same hold of the lock, the task's devices brought in line with
+// what the plug-in still reports; a status without error after the frame means the entry ran.
 void Task::rollbackFailedChannelCreations(const std::string& channelNames, zuerr::Status* status)
 {
     if (status->isError()) return;
     zuapal::tCriticalSectionLock held(locks_.task);
-    checkDebugConfiguration(*status);
-    if (status->isError()) return;
-    if (!plugin_ || !pluginTask_) {
-        failUnbound(zuerr::kErrorFeatureUnsupported, *status);
-        return;
-    }
-    if (!plugin_->hasRollbackFailedChannelCreations()) {
-        failMissingEntry(*status);
-        return;
-    }
-    plugin_->rollbackFailedChannelCreations(pluginTask_.get(), channelNames.c_str(), status);
+    forward<void>(zuerr::kErrorFeatureUnsupported, status, &PluginInterface::hasRollbackFailedChannelCreations,
+                  [&](PluginInterface& plugin, PTask pluginTask) {
+                      plugin.rollbackFailedChannelCreations(pluginTask, channelNames.c_str(), status);
+                  });
     if (status->isError()) return;
 
     std::vector<std::string> devices;

@@ -2,6 +2,7 @@
 
 #include "foundation/host/hostFunctions.h"
 #include "zuadeutils/otStringHandle.h"
+#include "zuadeutils/sessionClass.h"
 #include "zuerr/errors.h"
 #include "zuotai/otutility.h"
 
@@ -13,8 +14,6 @@ namespace {
 using host::UHandle;
 using zuerr::PlatformStatus;
 
-// The host's kind of the library's session class, and the flags every registration passes.
-constexpr int32_t kSessionClassKind = 21;
 constexpr int32_t kRegistrationFlags = 1;
 constexpr int32_t kKind4Reserved = 0;
 
@@ -117,9 +116,9 @@ private:
 // "Types.udr" when the host has the class registered as a UDR class, else "ZUKex".
 Text kind4TypeName(const SessionTexts& texts)
 {
-    auto* isUdrClassRegistered = findHostExport<IsUdrClassRegistered>(kIsUdrClassRegistered);
+    auto* isUdrClassRegistered = host::findOptionalFunction<IsUdrClassRegistered>(kIsUdrClassRegistered);
     const bool udr = isUdrClassRegistered != nullptr &&
-                     isUdrClassRegistered(texts[kUdrTypeName], texts[kClassName], kSessionClassKind) != 0;
+                     isUdrClassRegistered(texts[kUdrTypeName], texts[kClassName], zuadeutils::kSessionClassKind) != 0;
     return udr ? kUdrTypeName : kTypeName;
 }
 
@@ -127,17 +126,17 @@ Text kind4TypeName(const SessionTexts& texts)
 void registerWithNewestHostFunction(const SessionTexts& texts, uintptr_t hostRefnum, uint64_t taskValue, int32_t kind,
                                     PlatformStatus& record)
 {
-    if (auto* registerKind4 = findHostExport<RegisterSessionKind4>(kRegisterSessionKind4)) {
+    if (auto* registerKind4 = host::findOptionalFunction<RegisterSessionKind4>(kRegisterSessionKind4)) {
         if (registerKind4(texts[kSessionName], taskValue, texts[kind4TypeName(texts)], texts[kClassName],
-                          kSessionClassKind, hostRefnum, kind, texts[kLibraryPattern], kRegistrationFlags,
+                          zuadeutils::kSessionClassKind, hostRefnum, kind, texts[kLibraryPattern], kRegistrationFlags,
                           texts[kCreateProcedure], texts[kCreateWithContextProcedure], texts[kDestroyProcedure],
                           texts[kRegisterEventProcedure], texts[kUnregisterEventProcedure], kKind4Reserved) < 0) {
             record.fail(zuerr::kErrorTaskRegistration);
         }
-    } else if (auto* registerKind = findHostExport<RegisterSessionKind>(kRegisterSessionKind)) {
-        if (registerKind(texts[kSessionName], taskValue, texts[kTypeName], texts[kClassName], kSessionClassKind,
-                         hostRefnum, kind, texts[kLibraryPattern], kRegistrationFlags, texts[kCreateProcedure],
-                         texts[kDestroyProcedure]) < 0) {
+    } else if (auto* registerKind = host::findOptionalFunction<RegisterSessionKind>(kRegisterSessionKind)) {
+        if (registerKind(texts[kSessionName], taskValue, texts[kTypeName], texts[kClassName],
+                         zuadeutils::kSessionClassKind, hostRefnum, kind, texts[kLibraryPattern], kRegistrationFlags,
+                         texts[kCreateProcedure], texts[kDestroyProcedure]) < 0) {
             record.fail(zuerr::kErrorTaskRegistration);
         }
     } else if (host::UDRegisterSesn(texts[kSessionName], taskValue, texts[kTypeName], texts[kClassName], hostRefnum,

@@ -1,9 +1,9 @@
 #include "zuotai/otutility.h"
 
 #include "foundation/host/hostFunctions.h"
-#include "zuadeutils/StaticOtString.h"
 #include "zuadeutils/nOTConvert.h"
 #include "zuadeutils/otStringHandle.h"
+#include "zuadeutils/sessionClass.h"
 #include "zuapal/quarks/synchronization.h"
 #include "zuerr/debugData.h"
 #include "zuerr/errors.h"
@@ -23,15 +23,8 @@ using FlushPendingEvents = host::MgErr(uint64_t session, int32_t classKind, OtSt
 constexpr const char* kVersionVariable = "gOTRTVersion";
 constexpr const char* kFlushPendingEvents = "OMFlushPendingEvents";
 constexpr const char* kRegisterSessionKind = "UDRegisterSesnKind";
-// The host's kind of the library's session class.
-constexpr int32_t kSessionClassKind = 21;
-
 // The attribute that a report of too many terminals names, whichever trigger it is for.
 constexpr int32_t kTerminalSourceAttribute = 5127;
-
-// The host minds case: the type is "ZUKex".
-constinit zuadeutils::StaticOtString gSessionTypeName{"ZUKex"};
-constinit zuadeutils::StaticOtString gSessionClassName{"Task"};
 
 // Configuration settings of a host application: a text of type "LStr" (its characters in memory
 // order), asked for by a length-prefixed name.
@@ -156,7 +149,7 @@ void getOTRTVersion(std::string& text, PlatformStatus& record)
 {
     runReportingInto(record, [&] {
         if (record.isError()) return;
-        const auto* version = findHostExport<const char* const>(kVersionVariable);
+        const auto* version = host::findOptionalFunction<const char* const>(kVersionVariable);
         if (version == nullptr) {
             record.fail(zuerr::kErrorHostVersionUnknown);
             return;
@@ -167,20 +160,20 @@ void getOTRTVersion(std::string& text, PlatformStatus& record)
 
 int32_t areHostEventsSupported()
 {
-    const bool supported = findHostExport<void()>(kRegisterSessionKind) != nullptr &&
-                           findHostExport<void()>(kFlushPendingEvents) != nullptr;
+    const bool supported = host::findOptionalFunction<void()>(kRegisterSessionKind) != nullptr &&
+                           host::findOptionalFunction<void()>(kFlushPendingEvents) != nullptr;
     return supported ? 1 : 0;
 }
 
 void flushHostEvents(uint64_t session, PlatformStatus& record)
 {
     if (record.isError()) return;
-    auto* flush = findHostExport<FlushPendingEvents>(kFlushPendingEvents);
+    auto* flush = host::findOptionalFunction<FlushPendingEvents>(kFlushPendingEvents);
     if (flush == nullptr) {
         record.fail(zuerr::kErrorEventsUnsupported);
         return;
     }
-    flush(session, kSessionClassKind, gSessionTypeName.handle(), gSessionClassName.handle());
+    flush(session, zuadeutils::kSessionClassKind, zuadeutils::sessionTypeName(), zuadeutils::sessionClassName());
 }
 
 bool getApplicationStorageURL(uint32_t applicationInstance, std::wstring& url, PlatformStatus& record)

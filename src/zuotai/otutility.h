@@ -16,14 +16,6 @@
 
 namespace nZUOTAI100 {
 
-// An optional export of the current host module, looked up at each use; null when it is missing.
-template <class T> T* findHostExport(const char* name)
-{
-    HMODULE module = host::findHostModule();
-    if (module == nullptr) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 // Runs the steps of an export, turning a standard exception that leaves them into the record.
 template <class Steps> void runReportingInto(zuerr::PlatformStatus& record, Steps&& steps)
 {
