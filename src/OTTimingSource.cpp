@@ -31,20 +31,6 @@ constexpr uint32_t kDefaultSignal = 2;
 
 constexpr zuferry_StringList kWholeTask{nullptr, 0};
 
-// Runs the body; whatever it throws lands in the status.
-template <class Body> void guarded(zuerr::Status& status, Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (...) {
-        try {
-            statusFromCurrentException(status);
-        } catch (...) {
-            status.fail(zuerr::kErrorSoftwareFault);
-        }
-    }
-}
-
 // The flush flag that the control calls hand on; its value afterwards is not looked at.
 void controlTask(zumivraRedir::ITask& task, uint32_t action, zuerr::Status& status)
 {
@@ -79,7 +65,7 @@ void OTTimingSource::release() noexcept
                 status.fail(zuerr::kErrorSoftwareFault);
                 return;
             }
-            unregisterTask_(taskRefnum_, reinterpret_cast<uint64_t>(task_.get()), &status);
+            unregisterTask_(static_cast<uintptr_t>(taskRefnum_), reinterpret_cast<uint64_t>(task_.get()), status);
             return;
         }
         if (!task_) {

@@ -35,7 +35,7 @@ namespace nZUOTAI100 {
 
 // Unregisters the task's host session and removes the task from the pool (the creation core's
 // unregisterTask); a release with auto-cleanup calls it.
-using UnregisterTaskFn = bool (*)(uint64_t taskRefnum, uint64_t taskValue, zuerr::Status* status);
+using UnregisterTaskFn = bool (*)(uintptr_t hostRefnum, uint64_t taskValue, zuerr::Status& status);
 
 class OTTimingSource final : public nZUOTTL100::iTimingSource, zuhtl::NonCopyableT {
 public:

@@ -43,20 +43,6 @@ constexpr std::array<KindConstant, 22> kTimingConstants{{
 constexpr int32_t kOtherTimingConstant = 12588;
 constexpr std::array<int32_t, 9> kTimingSourceConstants{14642, 14643, 14644, 14647, 14648, 14649, 14661, 15858, 15886};
 
-// Runs the body; whatever it throws lands in the status.
-template <class Body> void guarded(zuerr::Status& status, Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (...) {
-        try {
-            statusFromCurrentException(status);
-        } catch (...) {
-            status.fail(zuerr::kErrorSoftwareFault);
-        }
-    }
-}
-
 } // namespace
 
 int32_t timingConstantOfKind(int32_t kind)

@@ -51,20 +51,6 @@ template <class Fn> Fn symbol(HMODULE module, const char* name, zuerr::Status& s
     return reinterpret_cast<Fn>(zudynlib::getSymbol(module, name, status));
 }
 
-// Runs the body; whatever it throws lands in the status.
-template <class Body> void guarded(zuerr::Status& status, Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (...) {
-        try {
-            statusFromCurrentException(status);
-        } catch (...) {
-            status.fail(zuerr::kErrorSoftwareFault);
-        }
-    }
-}
-
 } // namespace
 
 TimingSourceRegistrar::TimingSourceRegistrar(const std::string& libraryName) : libraryName_(libraryName) {}

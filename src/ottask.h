@@ -2,6 +2,7 @@
 // The hand-over of a call on a task that this library does not hold to the sibling library's
 // export of the same name. Every export that falls back does so through fallBackToSibling.
 
+#include "foundation/startup/sharedObjects.h"
 #include "zuerr/Status.h"
 #include "zuotai/LazyOTTask.h"
 
@@ -48,5 +49,18 @@ bool fallBackToSibling(const OTTaskInterface* sibling, const SiblingSite& site, 
     mergeSiblingResult(site.status, Sibling::call(*sibling, args...), site.where);
     return true;
 }
+
+// The same with the sibling of the shared objects, taken once the -200088 is cleared.
+template <std::size_t Entry, class... Args> bool fallBackToSibling(const SiblingSite& site, Args... args)
+{
+    clearInvalidTask(site.status);
+    const auto sibling = foundation::startup::getOTTaskInterface(site.status);
+    return fallBackToSibling<Entry>(sibling.get(), site, args...);
+}
+
+// True when the status holds -200088 because the pool holds no task of the value, live or
+// failed: the task is the sibling's. A -200088 of one of ours (its plug-in's own, or its saved
+// creation status) stays with it.
+bool isForeignTask(uint64_t taskValue, const zuerr::Status& status);
 
 } // namespace nZUOTAI100

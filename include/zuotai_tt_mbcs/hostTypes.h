@@ -24,4 +24,22 @@ typedef struct OtStringArrayBlock {
 } OtStringArrayBlock;
 typedef OtStringArrayBlock** OtStringArray;
 
+/* A host waveform and an array of host waveforms, reached only through the host's own tables. */
+typedef struct OtWaveform OtWaveform;
+typedef struct OtWaves OtWaves;
+
+/* A point in time: a signed 128-bit count of 2^-64 seconds, t1 least significant (seconds t4:t3,
+   fraction t2:t1). */
+typedef struct OtAbsoluteTime {
+    uint32_t t1;
+    uint32_t t2;
+    uint32_t t3;
+    int32_t t4;
+} OtAbsoluteTime;
+
+/* A host numeric array: its 32-bit dimension sizes, then the elements, which start at offset 4, or
+   at 8 for doubles and for every two-dimensional array. The export says the element type. */
+typedef struct OtArrayBlock OtArrayBlock;
+typedef OtArrayBlock** OtArray;
+
 #endif

@@ -1,6 +1,7 @@
 #include "zuotai/exception.h"
 
 #include "zuerr/Exception.h"
+#include "zuerr/errors.h"
 
 namespace nZUOTAI100 {
 namespace {
@@ -21,6 +22,15 @@ void statusFromCurrentException(zuerr::Status& status)
 void statusFromCurrentException(zuerr::PlatformStatus& record)
 {
     zuerr::translateCurrentException(record, kRowPlaces);
+}
+
+void absorbCurrentException(zuerr::Status& status) noexcept
+{
+    try {
+        statusFromCurrentException(status);
+    } catch (...) {
+        status.fail(zuerr::kErrorSoftwareFault);
+    }
 }
 
 } // namespace nZUOTAI100

@@ -13,4 +13,17 @@ void statusFromCurrentException(zuerr::Status& status);
 // The same into a platform record: code and source, no text; a carried status is converted.
 void statusFromCurrentException(zuerr::PlatformStatus& record);
 
+// The same in a handler that must not throw: what is no std::exception becomes -50150.
+void absorbCurrentException(zuerr::Status& status) noexcept;
+
+// Runs the body; whatever it throws lands in the status. Every export's border.
+template <class Body> void guarded(zuerr::Status& status, Body&& body) noexcept
+{
+    try {
+        body();
+    } catch (...) {
+        absorbCurrentException(status);
+    }
+}
+
 } // namespace nZUOTAI100

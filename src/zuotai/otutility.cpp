@@ -203,6 +203,15 @@ bool getOfflineStorageSetting(uint32_t applicationInstance, std::wstring& value,
     return false;
 }
 
+void getStorageLocation(uint32_t applicationInstance, std::wstring& location, zuerr::PlatformStatus& record)
+{
+    if (record.isError()) return;
+    if (!getApplicationStorageURL(applicationInstance, location, record) &&
+        !getOfflineStorageSetting(applicationInstance, location, record)) {
+        location.clear();
+    }
+}
+
 void readSingleTerminalName(OtString source, std::string& name, zuerr::Status& status)
 {
     if (status.isError()) return;

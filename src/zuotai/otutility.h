@@ -46,6 +46,10 @@ bool getApplicationStorageURL(uint32_t applicationInstance, std::wstring& url, z
 // has one; false when it has none (-50150 when it refused for another reason).
 bool getOfflineStorageSetting(uint32_t applicationInstance, std::wstring& value, zuerr::PlatformStatus& record);
 
+// The storage location of a host application: its storage file, else its offline-storage setting,
+// else the empty text.
+void getStorageLocation(uint32_t applicationInstance, std::wstring& location, zuerr::PlatformStatus& record);
+
 // The trimmed text of a trigger source; -200098 with the number of terminals when it names more
 // than one.
 void readSingleTerminalName(OtString source, std::string& name, zuerr::Status& status);

@@ -82,10 +82,7 @@ KEX_EXPORT int32_t KexGetProjectURLFromOT(const uint32_t* applicationInstance, O
     nZUOTAI100::runReportingInto(record, [&] {
         const uint32_t instance = applicationInstance == nullptr ? 0 : *applicationInstance;
         std::wstring location;
-        if (!nZUOTAI100::getApplicationStorageURL(instance, location, record) &&
-            !nZUOTAI100::getOfflineStorageSetting(instance, location, record)) {
-            location.clear();
-        }
+        nZUOTAI100::getStorageLocation(instance, location, record);
         zuadeutils::copyWideToOtString(location, url, record);
     });
     return record.code;

@@ -27,7 +27,7 @@ struct Unregistration {
 };
 std::vector<Unregistration> gUnregistrations;
 
-bool recordUnregistration(uint64_t refnum, uint64_t taskValue, zuerr::Status*)
+bool recordUnregistration(uintptr_t refnum, uint64_t taskValue, zuerr::Status&)
 {
     gUnregistrations.push_back({refnum, taskValue});
     return true;

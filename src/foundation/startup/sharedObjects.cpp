@@ -17,6 +17,7 @@
 #include "zuotai/ContextManager.h"
 #include "zuotai/LazyOTTask.h"
 #include "zuotai/exception.h"
+#include "zuotai_tt/taskCreation.h"
 #include "zusysq/stdpath.h"
 
 #include <windows.h>
@@ -165,7 +166,7 @@ void buildSharedObjects(SharedObjects& built)
         [](zuerr::Status&) { return new nZUOTAI100::TimingSourceRegistrar(kAlarmsLibraryName); });
     built.timingSourceFactory = makeShared<nZUOTAI100::ITimingSourceFactory>([&](zuerr::Status&) {
         return new nZUOTAI100::TimingSourceFactory(built.capabilities.facade, built.storage.facade,
-                                                   built.timingSourceRegistrar);
+                                                   built.timingSourceRegistrar, &nZUOTAI100::unregisterTask);
     });
     {
         zuerr::ThrowingStatus loading;

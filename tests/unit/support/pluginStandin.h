@@ -3,9 +3,6 @@
 // zumivraPAL, zumivraBare, zumivraNone) as a test reads its record and sets its behaviour,
 // through the plain-named controls of that variant's module. Each variant keeps its own record.
 
-#include "zuerr/Status.h"
-#include "zumivraRedir/pluginUtilities.h"
-
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -29,10 +26,7 @@ public:
     explicit PluginStandin(std::string variant) : variant_(std::move(variant))
     {
         if (!GetModuleHandleExA(0, fileName(variant_).c_str(), &module_)) {
-            zuerr::Status status;
-            const std::string path =
-                zumivraRedir::getPluginPath(zumivraRedir::getPluginFolder(status), variant_, status);
-            if (!status.isError()) module_ = LoadLibraryA(path.c_str());
+            module_ = LoadLibraryA((rawnFolder() + fileName(variant_)).c_str());
         }
         if (module_ == nullptr) ADD_FAILURE() << "the stand-in plug-in " << variant_ << " could not be loaded";
     }
@@ -114,6 +108,17 @@ public:
 
 private:
     static std::string fileName(const std::string& variant) { return variant + ".dll"; }
+    // The plug-in folder below the shared directory that the machine's installer key names.
+    static std::string rawnFolder()
+    {
+        char folder[MAX_PATH] = {};
+        DWORD size = sizeof folder;
+        RegGetValueA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Vantorix\\Common\\Installer", "ZUSHAREDDIR64",
+                     RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, folder, &size);
+        std::string path(folder);
+        if (!path.empty() && path.back() != '\\') path += '\\';
+        return path + "rawn\\";
+    }
 
     // A missing control fails the test by the exception, rather than by a call through null.
     template <class Signature> Signature* control(const char* name) const

@@ -1,0 +1,29 @@
+#include "zuotai_tt/frames/taskCall.h"
+
+#include "taskLookup.h"
+#include "zuotai_tt_mbcs/tasks.h"
+
+namespace frames {
+
+void TaskCall::lookUp() noexcept
+{
+    task_ = nZUOTAI100::lookupTask(taskValue_, status());
+}
+
+void TaskCall::lookUpFast() noexcept
+{
+    task_ = nZUOTAI100::findTaskInPool(taskValue_, status());
+}
+
+void TaskCall::recordTaskName(calllog::Records& in) const
+{
+    std::string name;
+    nZUOTAI100::taskNameForLog(taskValue_, name);
+    in.taskName(name);
+}
+
+AbortRegistration::AbortRegistration(uint64_t taskValue, zuerr::Status& status)
+    : tOTAbortRegistrar(&KexAbortTaskFromOTAbortButton, taskValue, status)
+{}
+
+} // namespace frames
