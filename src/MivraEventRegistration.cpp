@@ -4,8 +4,12 @@
 #include "zuferry/ot/OTEventDoneAdapter.h"
 #include "zuferry/ot/OTEventEveryNSamplesAdapter.h"
 #include "zuferry/ot/OTEventSignalAdapter.h"
+#include "zuotai/ITaskPool.h"
 #include "zuotai/otutility.h"
+#include "zuotai_tt/frames/taskCall.h"
+#include "zuotai_tt_mbcs/tasks.h"
 
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -50,8 +54,12 @@ zuerr::ErrorCode alreadyRegistered(int32_t eventType)
 // The host's session of a task is the task value, the task object's address.
 HostEventTarget targetOf(const zumivraRedir::ITask& task, const zuerr::Status& status)
 {
-    return zuferry::ot::hostEventTarget(reinterpret_cast<uint64_t>(&task), status);
+    return zuferry::ot::hostEventTarget(taskValueOf(&task), status);
 }
+
+// The task's own lock, held from the look at its registrations to the change, so that two
+// threads cannot both find an event free and both register it.
+using TaskHold = std::lock_guard<zumivraRedir::ILockable>;
 
 // The u32 that the first parameter points to; -52005 when the host passed none.
 bool readFirstParameter(int32_t nParams, void* const* params, uint32_t& value, zuerr::Status& status)
@@ -120,6 +128,7 @@ void registerEvent(zumivraRedir::ITask& task, int32_t eventType, int32_t nParams
         status.fail(zuerr::kErrorEventsUnsupported);
         return;
     }
+    const TaskHold hold(task);
     if (!task.getRegisteredEvents(eventType, &status).empty()) {
         status.fail(alreadyRegistered(eventType));
         return;
@@ -144,6 +153,7 @@ void registerEvent(zumivraRedir::ITask& task, int32_t eventType, int32_t nParams
 void unregisterEvent(zumivraRedir::ITask& task, int32_t eventType, zuerr::Status& status)
 {
     if (status.isError()) return;
+    const TaskHold hold(task);
     const std::vector<uint64_t> registered = task.getRegisteredEvents(eventType, &status);
     if (registered.empty()) {
         status.fail(zuerr::kErrorObjectNotFound);
@@ -153,3 +163,33 @@ void unregisterEvent(zumivraRedir::ITask& task, int32_t eventType, zuerr::Status
 }
 
 } // namespace nZUOTAI100
+
+KEX_EXPORT int32_t KexRegisterEvent(uint64_t task, int32_t event, int32_t nParams, void* const* params,
+                                    OtString* errorInfo)
+{
+    frames::TaskCall call("KexRegisterEvent", task);
+    call.params([&](calllog::Records& in) {
+        in.text("event", nZUOTAI100::eventNameForLog(event));
+        in.value("nParams", nParams, calllog::kI32);
+    });
+    call.lookUp();
+    call.onTask([&](zumivraRedir::ITask& found, zuerr::Status& status) {
+        nZUOTAI100::registerEvent(found, event, nParams, params, status);
+    });
+    return call.finish(errorInfo, frames::noOutputs, frames::ErrorRecord::hostText);
+}
+
+KEX_EXPORT int32_t KexUnregisterEvent(uint64_t task, int32_t event)
+{
+    frames::TaskCall call("KexUnregisterEvent", task);
+    call.params([&](calllog::Records& in) { in.text("event", nZUOTAI100::eventNameForLog(event)); });
+    call.lookUp();
+    call.onTask(
+        [&](zumivraRedir::ITask& found, zuerr::Status& status) { nZUOTAI100::unregisterEvent(found, event, status); });
+    return call.finishWithoutErrorInfo();
+}
+
+KEX_EXPORT int32_t KexGetTaskID(void)
+{
+    return 0;
+}

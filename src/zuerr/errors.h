@@ -71,6 +71,7 @@ inline constexpr ErrorCode kErrorUnsupportedSignalTypeExportSignal{-200375,
                                                                    "nZUMSTS::kErrorUnsupportedSignalTypeExportSignal"};
 inline constexpr ErrorCode kErrorNullPointer{-200604, "nZUMSTS::kErrorNULLPtr"};
 inline constexpr ErrorCode kErrorMismatchedInputArraySizes{-200672, "nZUMSTS::kErrorMismatchedInputArraySizes"};
+inline constexpr ErrorCode kErrorInvalidDTInsideWfmDataType{-200327, "nZUMSTS::kErrorInvalidDTInsideWfmDataType"};
 inline constexpr ErrorCode kErrorTimingSrcTaskStartedBeforeTimedLoop{
     -200740, "nZUMSTS::kErrorTimingSrcTaskStartedBeforeTimedLoop"};
 

@@ -1,6 +1,9 @@
 #include "MivraEventRegistration.h"
 #include "foundation/host/hostModule.h"
+#include "foundation/startup/sharedObjects.h"
 #include "support/allocationFailure.h"
+#include "support/fakeEvent.h"
+#include "support/hostEvents.h"
 #include "support/hostRuntime.h"
 #include "support/pluginStandin.h"
 #include "support/reportText.h"
@@ -9,6 +12,8 @@
 #include "zuferry/ot/OTEventDoneAdapter.h"
 #include "zuferry/ot/OTEventEveryNSamplesAdapter.h"
 #include "zuferry/ot/OTEventSignalAdapter.h"
+#include "zuotai/ITaskPool.h"
+#include "zuotai_tt_mbcs/tasks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +26,9 @@
 
 namespace {
 
+using testsupport::HostEvents;
+using testsupport::Posted;
+using testsupport::PostedFields;
 using zuferry::ot::HostEventTarget;
 using zuferry::ot::OTEventDoneAdapter;
 using zuferry::ot::OTEventEveryNSamplesAdapter;
@@ -32,76 +40,11 @@ constexpr int32_t kAcquired = 12580;
 constexpr int32_t kTransferred = 12581;
 constexpr uint64_t kSession = 0x1234567890ull;
 constexpr int32_t kEarlierError = -200088;
-constexpr int32_t kHostRefusal = 1;
 
 constexpr int32_t kFireFailed = -223803;
 constexpr int32_t kBadPointer = -50004;
 constexpr int32_t kSoftwareFault = -50150;
 constexpr int32_t kInvalidParameter = -52005;
-
-// The stand-in's record of one posted event, in the stand-in's own layout.
-struct PostedFields {
-    uint64_t session;
-    int32_t eventId;
-    uint8_t dataPointerPresent;
-    uint8_t dataPresent;
-    uint8_t doneFlag;
-    uint8_t doneSourcePresent;
-    int32_t doneCode;
-    uint32_t sampleCount;
-};
-struct Posted {
-    PostedFields fields;
-    std::string typeName;
-    std::string className;
-};
-
-// The user events side of the stand-in host.
-class HostEvents {
-public:
-    explicit HostEvents(const testsupport::HostRuntime& host) : host_(host) {}
-
-    std::vector<Posted> posted() const
-    {
-        constexpr int32_t kCapacity = 32;
-        std::vector<Posted> events;
-        const int32_t count = host_.entry<int32_t()>("StandinPostedEvents")();
-        auto at = host_.entry<int32_t(int32_t, PostedFields*, char*, char*, int32_t)>("StandinPostedEventAt");
-        for (int32_t i = 0; i < count; ++i) {
-            char typeName[kCapacity];
-            char className[kCapacity];
-            Posted event{};
-            if (at(i, &event.fields, typeName, className, kCapacity) == 0) break;
-            event.typeName = typeName;
-            event.className = className;
-            events.push_back(event);
-        }
-        return events;
-    }
-    void failPostsAfter(int32_t posts) const
-    {
-        host_.entry<void(int32_t, int32_t)>("StandinFailPostsAfter")(posts, kHostRefusal);
-    }
-    void leaveDoneSource(const char* text) const { host_.entry<void(const char*)>("StandinLeaveDoneSource")(text); }
-    void setUdrClassRegistered(int32_t answer) const
-    {
-        host_.entry<void(int32_t)>("StandinSetUdrClassRegistered")(answer);
-    }
-    int64_t udrQueries() const { return host_.entry<int64_t()>("StandinUdrQueries")(); }
-    std::string lastUdrQuery() const
-    {
-        constexpr int32_t kCapacity = 32;
-        char typeName[kCapacity];
-        char className[kCapacity];
-        int32_t kind = 0;
-        host_.entry<void(char*, char*, int32_t*, int32_t)>("StandinLastUdrQuery")(typeName, className, &kind,
-                                                                                  kCapacity);
-        return std::string(typeName) + "," + className + "," + std::to_string(kind);
-    }
-
-private:
-    const testsupport::HostRuntime& host_;
-};
 
 std::string fileOf(const zuerr::Status& status)
 {
@@ -591,6 +534,64 @@ TEST_F(EventRegistration, AnErrorThatStandsRegistersNothing)
     nZUOTAI100::unregisterEvent(*task, kDone, status);
     EXPECT_EQ(status.code, kEarlierError);
     EXPECT_TRUE(plugin.calls().empty());
+}
+
+// The exports over the pool that the start-up builds, with the rig's task in it. The task holds
+// so many done registrations that listing them is the first allocation of that size in an
+// export; a refused one throws inside the export's body, which turns it into the status.
+class EventExports : public EventRegistration {
+protected:
+    static constexpr size_t kRegistrations = 256;
+
+    void SetUp() override
+    {
+        EventRegistration::SetUp();
+        zuerr::Status status;
+        pool_ = foundation::startup::getTaskPool(status);
+        ASSERT_TRUE(pool_) << testsupport::textOf(status);
+        pool_->add(task, status);
+        for (size_t i = 0; i < kRegistrations; ++i) task->registerDoneEvent(0, registered().event(), &status);
+        ASSERT_EQ(status.code, 0) << testsupport::textOf(status);
+        ASSERT_EQ(listed(kDone).size(), kRegistrations);
+        plugin.reset();
+    }
+    void TearDown() override
+    {
+        if (pool_) {
+            zuerr::Status status;
+            pool_->remove(task, status);
+            pool_.release();
+        }
+        EventRegistration::TearDown();
+    }
+    static void refuseTheListing() { testsupport::failAllocationsOfAtLeast(kRegistrations * sizeof(uint64_t), 1); }
+
+    // Outlives the task, whose registrations still refer to it while the fixture goes.
+    static testsupport::FakeEvent& registered()
+    {
+        static testsupport::FakeEvent event;
+        return event;
+    }
+
+    zuhtl::SharedPtr<nZUOTAI100::ITaskPool> pool_;
+};
+
+TEST_F(EventExports, AThrowInsideEitherExportBecomesItsStatus)
+{
+    const uint64_t value = nZUOTAI100::taskValueOf(task.get());
+    refuseTheListing();
+    EXPECT_EQ(KexUnregisterEvent(value, kDone), -52000);
+    EXPECT_EQ(testsupport::allocationRefusalsLeft(), 0);
+
+    refuseTheListing();
+    OtString errorInfo = nullptr;
+    EXPECT_EQ(KexRegisterEvent(value, kDone, 0, nullptr, &errorInfo), -52000);
+    EXPECT_EQ(testsupport::allocationRefusalsLeft(), 0);
+    // The host's variable may have been given a text, which is the host's to dispose.
+    if (errorInfo != nullptr) host_.entry<int32_t(OtString)>("DSDisposeHandle")(errorInfo);
+
+    EXPECT_TRUE(plugin.calls().empty());
+    EXPECT_EQ(listed(kDone).size(), kRegistrations);
 }
 
 // Hosts that lack the flush of pending events, or the registration of session kinds.

@@ -169,6 +169,8 @@ public:
     {
         if (mayRecord()) cookie_ = detail::startCall(loggedName);
     }
+    // A call that is never recorded: it does not even ask the logger.
+    CallLog() noexcept = default;
     CallLog(const CallLog&) = delete;
     CallLog& operator=(const CallLog&) = delete;
 

@@ -37,6 +37,17 @@ void ExportCall::initialise() noexcept
 int32_t ExportCall::close(OtString reportInto, OtString logText) noexcept
 {
     if (reportInto != nullptr) report::formatExtendedErrorInfo(status_, reportInto);
+    return release(logText);
+}
+
+int32_t ExportCall::closeIntoVariable(OtString* reportInto, OtString logText) noexcept
+{
+    if (reportInto != nullptr) report::formatExtendedErrorInfo(status_, reportInto);
+    return release(logText);
+}
+
+int32_t ExportCall::release(OtString logText) noexcept
+{
     if (logText != nullptr) host::DSDisposeHandle(host::asHandle(logText));
     const int32_t code = status_.code;
     status_.release();

@@ -33,11 +33,15 @@ enum class ErrorRecord : uint8_t {
 
 inline void noOutputs(calllog::Records&) {}
 
+// The exports that leave no trace in the call log, whatever the logger does.
+struct Unlogged {};
+
 class ExportCall {
 public:
     explicit ExportCall(const char* loggedName, Report report = Report::errors) noexcept
         : log_(loggedName), report_(report)
     {}
+    explicit ExportCall(Unlogged, Report report = Report::errors) noexcept : report_(report) {}
     ExportCall(const ExportCall&) = delete;
     ExportCall& operator=(const ExportCall&) = delete;
 
@@ -67,17 +71,19 @@ public:
     template <class Outputs = decltype(noOutputs)>
     int32_t finish(OtString errorInfo, Outputs&& outputs = noOutputs, ErrorRecord form = ErrorRecord::logText) noexcept
     {
-        const bool reported = reports(report_, status_.code);
         OtString logText = nullptr;
-        log_.returns(status_.code, [&](calllog::Records& out) {
-            outputs(out);
-            if (form == ErrorRecord::logText) {
-                out.errorText("extendedErrorInfoForKiv", status_, reported, logText);
-            } else {
-                out.hostText("extendedErrorInfo", errorInfo);
-            }
-        });
+        const bool reported = recordReturns(outputs, form, &errorInfo, logText);
         return close(reported ? errorInfo : nullptr, logText);
+    }
+    // The same for an export that takes the host's handle variable: the text goes into the
+    // variable (a null handle there is given a new one, which the host then owns); a null
+    // pointer receives nothing and is recorded as the empty text.
+    template <class Outputs = decltype(noOutputs)>
+    int32_t finish(OtString* errorInfo, Outputs&& outputs = noOutputs, ErrorRecord form = ErrorRecord::logText) noexcept
+    {
+        OtString logText = nullptr;
+        const bool reported = recordReturns(outputs, form, errorInfo, logText);
+        return closeIntoVariable(reported ? errorInfo : nullptr, logText);
     }
 
     // The end of a call without one: the outputs and the function status, the status released.
@@ -89,9 +95,27 @@ public:
     }
 
 private:
+    // The returns of a call with an extended-error handle; whether the status is reported.
+    template <class Outputs>
+    bool recordReturns(Outputs& outputs, ErrorRecord form, const OtString* errorInfo, OtString& logText) noexcept
+    {
+        const bool reported = reports(report_, status_.code);
+        log_.returns(status_.code, [&](calllog::Records& out) {
+            outputs(out);
+            if (form == ErrorRecord::logText) {
+                out.errorText("extendedErrorInfoForKiv", status_, reported, logText);
+            } else {
+                out.hostText("extendedErrorInfo", errorInfo);
+            }
+        });
+        return reported;
+    }
+
     // Writes the text into the host's handle (when given), disposes the log's own text, releases
     // the status and returns its code.
     int32_t close(OtString reportInto, OtString logText) noexcept;
+    int32_t closeIntoVariable(OtString* reportInto, OtString logText) noexcept;
+    int32_t release(OtString logText) noexcept;
 
     calllog::CallLog log_;
     zuerr::Status status_;

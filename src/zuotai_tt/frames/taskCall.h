@@ -26,6 +26,9 @@ public:
     TaskCall(const char* loggedName, uint64_t taskValue, Report report = Report::errors) noexcept
         : ExportCall(loggedName, report), taskValue_(taskValue)
     {}
+    TaskCall(Unlogged unlogged, uint64_t taskValue, Report report = Report::errors) noexcept
+        : ExportCall(unlogged, report), taskValue_(taskValue)
+    {}
 
     uint64_t taskValue() const { return taskValue_; }
     // The task of a successful lookup; null before and after a failed one.

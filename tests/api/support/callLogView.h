@@ -45,6 +45,9 @@ public:
         return all;
     }
 
+    // How often the library asked for a cookie: once for every call it meant to record.
+    static int32_t cookieRequests() { return entry<KivStandinCookieRequestsFn>("KivStandinCookieRequests")(); }
+
     // The records from the last cookie request on: the last call's.
     static std::vector<KivRecord> lastCall()
     {
@@ -53,6 +56,14 @@ public:
         size_t first = all.size();
         while (first > 0 && (first == all.size() || all[first - 1].cookie == all.back().cookie)) --first;
         return {all.begin() + static_cast<std::ptrdiff_t>(first), all.end()};
+    }
+
+    // The API name under which the last call took its cookie.
+    static std::string lastApiName()
+    {
+        char name[kKivNameLength] = {};
+        entry<KivStandinLastCookieNameFn>("KivStandinLastCookieName")(name, kKivNameLength);
+        return name;
     }
 
     static void expect(const std::vector<KivRecord>& actual, const std::vector<ExpectedRecord>& expected)

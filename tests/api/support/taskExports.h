@@ -8,6 +8,7 @@
 #include "hostRuntime.h"
 #include "hostSessions.h"
 #include "pluginStandin.h"
+#include "siblingStandin.h"
 #include "zuotai_tt_mbcs/tasks.h"
 #include "zuotai_tt_mbcs/utilities.h"
 
@@ -26,6 +27,10 @@ protected:
     static constexpr const char* kPlugin = "zumivraRec";
     static constexpr uintptr_t kFirstRefnum = 0x7000;
 
+    TaskExportTest() = default;
+    // The same against a variant of the host run-time.
+    explicit TaskExportTest(const char* hostFile) : HostTest(hostFile) {}
+
     void SetUp() override
     {
         HostTest::SetUp();
@@ -42,6 +47,7 @@ protected:
         for (OtString handle : texts_) dispose(handle);
         texts_.clear();
         plugin_.reset();
+        sibling_.reset();
         SetOTRTModule(nullptr);
         HostTest::TearDown();
     }
@@ -93,13 +99,32 @@ protected:
         return *plugin_;
     }
 
+    // The sibling library in the shared directory's rawn folder, the one the start-up loads.
+    SiblingStandin& sibling()
+    {
+        if (!sibling_) sibling_ = std::make_unique<SiblingStandin>(SiblingStandin::fullPath(sharedRawnFolder()));
+        return *sibling_;
+    }
+
     StorageStandin storage_;
 
 private:
+    static std::string sharedRawnFolder()
+    {
+        char folder[MAX_PATH] = {};
+        DWORD size = sizeof folder;
+        RegGetValueA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Vantorix\\Common\\Installer", "ZUSHAREDDIR64",
+                     RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, folder, &size);
+        std::string path(folder);
+        if (!path.empty() && path.back() == '\\') path.pop_back();
+        return path + "\\rawn";
+    }
+
     void dispose(OtString handle) { host_.entry<int32_t(OtString)>("DSDisposeHandle")(handle); }
 
     std::vector<OtString> texts_;
     std::unique_ptr<PluginStandin> plugin_;
+    std::unique_ptr<SiblingStandin> sibling_;
     uintptr_t refnums_ = 0;
 };
 

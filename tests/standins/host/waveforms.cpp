@@ -129,6 +129,8 @@ struct State {
     int64_t badUnlocks = 0;
     int64_t misuses = 0;
     int32_t lastStringSize = 0;
+    // The mode of the last single-waveform sample access asked for.
+    int32_t lastAccessMode = 0;
     // {samples, lines} of every sample allocation asked for.
     std::vector<std::array<int32_t, 2>> requests;
 };
@@ -235,6 +237,7 @@ MgErr accessSamples(Waveform* self, int32_t mode, StandinSampleBlock* block)
 {
     std::lock_guard hold(state().lock);
     const MgErr result = called(kStandinAccessSamples);
+    state().lastAccessMode = mode;
     if (result < 0) return result;
     if (self->dropped || isLocked(*self)) return misuse();
     if ((mode != kAccessRead && mode != kAccessReadWrite) || block == nullptr) return kStandinRefused;
@@ -610,6 +613,12 @@ OTRT_EXPORT int32_t StandinLastStringAttributeSize(void)
 {
     std::lock_guard hold(state().lock);
     return state().lastStringSize;
+}
+
+OTRT_EXPORT int32_t StandinLastAccessMode(void)
+{
+    std::lock_guard hold(state().lock);
+    return state().lastAccessMode;
 }
 
 OTRT_EXPORT void StandinSamplesRequested(int32_t back, int32_t* samples, int32_t* lines)

@@ -84,6 +84,8 @@ OTRT_EXPORT int32_t StandinGetWaveformAttribute(void* waveform, const char* name
                                                 int32_t capacity);
 // The buffer size of the last getStringAttribute.
 OTRT_EXPORT int32_t StandinLastStringAttributeSize(void);
+// The access mode of the last WDAccessSamples_v2 asked for (0 before any).
+OTRT_EXPORT int32_t StandinLastAccessMode(void);
 // The counts of a sample allocation asked for, refused or not (lines 0 for analog): `back` 0 is
 // the last, 1 the one before; -1 for one that was never asked for.
 OTRT_EXPORT void StandinSamplesRequested(int32_t back, int32_t* samples, int32_t* lines);

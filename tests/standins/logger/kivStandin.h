@@ -34,4 +34,5 @@ using KivStandinRecordFn = int32_t (*)(int32_t index, KivRecord* out);
 using KivStandinCookieRequestsFn = int32_t (*)();
 using KivStandinVersionRequestsFn = int32_t (*)();
 using KivStandinSetModeFn = void (*)(int32_t mode);
+using KivStandinLastCookieNameFn = void (*)(char* out, int32_t capacity);
 }

@@ -23,6 +23,8 @@ struct Logger {
     std::atomic<int32_t> versionRequests{0};
     std::mutex lock;
     std::vector<KivRecord> records;
+    // The API name of the last cookie handed out.
+    char lastCookieName[kKivNameLength] = {};
 
     Logger()
     {
@@ -79,6 +81,10 @@ KIV_EXPORT uint64_t ZuKivGetCookie(int32_t kind, int32_t flags, int32_t level, c
 {
     ++logger().cookieRequests;
     if (kind != 5 || flags != 1 || level != 1 || name == nullptr || logger().mode == 0) return 0;
+    {
+        std::lock_guard<std::mutex> hold(logger().lock);
+        std::snprintf(logger().lastCookieName, sizeof logger().lastCookieName, "%s", name);
+    }
     return logger().nextCookie++;
 }
 
@@ -129,6 +135,14 @@ KIV_EXPORT int32_t KivStandinRecord(int32_t index, KivRecord* out)
     if (index < 0 || static_cast<size_t>(index) >= logger().records.size()) return 0;
     *out = logger().records[index];
     return 1;
+}
+
+// Copies the API name of the last cookie handed out (empty before any), cut to fit.
+KIV_EXPORT void KivStandinLastCookieName(char* out, int32_t capacity)
+{
+    if (out == nullptr || capacity <= 0) return;
+    std::lock_guard<std::mutex> hold(logger().lock);
+    std::snprintf(out, static_cast<size_t>(capacity), "%s", logger().lastCookieName);
 }
 
 KIV_EXPORT int32_t KivStandinCookieRequests()

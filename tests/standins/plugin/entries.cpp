@@ -6,7 +6,9 @@
 #include "params.h"
 #include "recorder.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <tuple>
 #include <type_traits>
 
@@ -74,6 +76,34 @@ template <Entry E, class... Args> void act(Status* status, Args... args)
     }
 }
 
+template <class T>
+constexpr bool isOutput = std::is_same_v<T, ByteOut> || std::is_same_v<T, U16Out> || std::is_same_v<T, U32Out> ||
+                          std::is_same_v<T, I64Out> || std::is_same_v<T, F64Out> || std::is_same_v<T, TimeOut> ||
+                          std::is_same_v<T, PairFOut> || std::is_same_v<T, PairUOut>;
+
+// The bytes of setOutput, through the first output pointer of the call.
+template <class... Args> void fillOutput(const Settings& settings, Args... args)
+{
+    bool seen = false;
+    auto one = [&]([[maybe_unused]] auto arg) {
+        if constexpr (isOutput<decltype(arg)>) {
+            if (!seen && arg != nullptr) {
+                std::memcpy(arg, settings.output.data(), std::min<size_t>(settings.outputSize, sizeof *arg));
+            }
+            seen = true;
+        }
+    };
+    if (settings.outputSize != 0) (one(args), ...);
+}
+
+// The text of setText, through the call's string interface.
+template <class... Args> void writeText(const Settings& settings, Status* status, Args... args)
+{
+    StringInterface* string = firstOf<Str>(args...);
+    if (!settings.hasText || string == nullptr || string->table == nullptr) return;
+    string->table->assign(string, settings.text.data(), settings.text.size(), status);
+}
+
 // The result of an entry that has one.
 template <Entry E, class Ret> Ret produce(const Settings& settings)
 {
@@ -96,8 +126,10 @@ template <Entry E, class Ret, class... Args> Ret run(Status* status, Args... arg
 {
     try {
         const Settings settings = enter(E, callLine(E, args...), firstOf<Tsk>(args...));
+        fillOutput(settings, args...);
         if constexpr (std::is_void_v<Ret>) {
             act<E>(status, args...);
+            writeText(settings, status, args...);
             report(status, settings.failCode, E);
             return;
         } else {

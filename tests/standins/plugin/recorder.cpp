@@ -3,6 +3,7 @@
 #include "format.h"
 #include "standinPlugin.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -303,6 +304,22 @@ void StandinPlugin_setResult(const char* entry, int64_t value)
 void StandinPlugin_setResultF64(const char* entry, double value)
 {
     change(entry, [&](EntryState& e) { e.settings.resultF64 = value; });
+}
+
+void StandinPlugin_setOutput(const char* entry, const void* bytes, uint32_t size)
+{
+    change(entry, [&](EntryState& e) {
+        e.settings.outputSize = bytes == nullptr ? 0 : std::min<uint32_t>(size, sizeof e.settings.output);
+        if (e.settings.outputSize != 0) std::memcpy(e.settings.output.data(), bytes, e.settings.outputSize);
+    });
+}
+
+void StandinPlugin_setText(const char* entry, const char* text)
+{
+    change(entry, [&](EntryState& e) {
+        e.settings.hasText = text != nullptr;
+        e.settings.text = text != nullptr ? text : "";
+    });
 }
 
 void StandinPlugin_nullHandle(const char* entry, int32_t on)

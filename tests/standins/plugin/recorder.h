@@ -5,6 +5,7 @@
 #include "entries.h"
 #include "records.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,10 @@ struct Settings {
     int64_t result = 0;
     bool hasResult = false;
     double resultF64 = 0.0;
+    std::array<uint8_t, 16> output{}; // written through the first output pointer (setOutput)
+    uint32_t outputSize = 0;
+    std::string text; // assigned through the first string interface (setText)
+    bool hasText = false;
 };
 
 // Appends the call's line to the record, then waits while the entry is blocked (a call of a task

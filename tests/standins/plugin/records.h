@@ -51,10 +51,27 @@ struct StringAdder {
 static_assert(sizeof(StringAdderTable) == 32 && offsetof(StringAdderTable, addItem) == 16);
 static_assert(sizeof(StringAdder) == 16 && offsetof(StringAdder, self) == 8);
 
-// Only recorded by address: adders of numbers, string interfaces, buffers and line buffers.
+// Only recorded by address: adders of numbers, buffers and line buffers.
 struct NumberAdder;
-struct StringInterface;
 struct Buffer;
+
+// A text of the caller's that an entry reads or fills through the table (see setText).
+struct StringInterface;
+struct StringInterfaceTable {
+    uint64_t (*getLength)(StringInterface* string, Status* status);
+    void (*copyText)(StringInterface* string, char* buffer, uint64_t bufferSize, Status* status);
+    void (*clear)(StringInterface* string, Status* status);
+    void (*assign)(StringInterface* string, const char* bytes, uint64_t length, Status* status);
+    const char* (*getText)(StringInterface* string, Status* status);
+    char* (*getBuffer)(StringInterface* string, Status* status);
+    void (*resize)(StringInterface* string, uint64_t newLength, Status* status);
+};
+struct StringInterface {
+    const StringInterfaceTable* table;
+    void* self;
+};
+static_assert(sizeof(StringInterfaceTable) == 56 && offsetof(StringInterfaceTable, assign) == 24);
+static_assert(sizeof(StringInterface) == 16 && offsetof(StringInterface, self) == 8);
 
 struct AbsoluteTime {
     uint32_t t1, t2, t3, t4;

@@ -60,6 +60,13 @@ __declspec(dllexport) void StandinPlugin_fail(const char* entry, int32_t code);
 __declspec(dllexport) void StandinPlugin_setResult(const char* entry, int64_t value);
 // The result of an entry that returns an f64.
 __declspec(dllexport) void StandinPlugin_setResultF64(const char* entry, double value);
+// Later calls of the entry copy these bytes (at most 16; 0 for none) through their first output
+// pointer (a flag, count, absolute time or pair to be filled) when it is not null, before they
+// report.
+__declspec(dllexport) void StandinPlugin_setOutput(const char* entry, const void* bytes, uint32_t size);
+// Later calls of the entry assign the text (null: none) through their string interface, when
+// they have one, before they report.
+__declspec(dllexport) void StandinPlugin_setText(const char* entry, const char* text);
 // A create entry returns null (on: non-zero).
 __declspec(dllexport) void StandinPlugin_nullHandle(const char* entry, int32_t on);
 // The device names of attribute 8974, "Dev1,Dev2" (no trimming; null or "" for none).

@@ -104,6 +104,8 @@ public:
         return result;
     }
     int32_t lastStringAttributeSize() const { return host_.entry<int32_t()>("StandinLastStringAttributeSize")(); }
+    // The mode of the last single-waveform sample access asked for; 0 before any.
+    int32_t lastAccessMode() const { return host_.entry<int32_t()>("StandinLastAccessMode")(); }
     // {samples, lines} of a sample allocation asked for: `back` 0 is the last, 1 the one before.
     std::pair<int32_t, int32_t> samplesRequested(int32_t back = 0) const
     {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace testsupport {
@@ -80,6 +81,17 @@ public:
     void setResultF64(const char* entry, double value) const
     {
         control<void(const char*, double)>("StandinPlugin_setResultF64")(entry, value);
+    }
+    // Later calls of the entry write the value through their first output pointer.
+    template <class T> void setOutput(const char* entry, const T& value) const
+    {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 16);
+        control<void(const char*, const void*, uint32_t)>("StandinPlugin_setOutput")(entry, &value, sizeof(T));
+    }
+    // Later calls of the entry write the text through their string interface (null: none).
+    void setText(const char* entry, const char* text) const
+    {
+        control<void(const char*, const char*)>("StandinPlugin_setText")(entry, text);
     }
     // A create entry returns a null handle.
     void nullHandle(const char* entry, bool on = true) const

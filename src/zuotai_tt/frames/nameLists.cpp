@@ -1,0 +1,20 @@
+#include "zuotai_tt/frames/nameLists.h"
+
+#include "zuerr/Exception.h"
+#include "zustrand/nParseUtilities.h"
+
+namespace frames {
+
+std::vector<std::string> splitNames(std::string_view text, zuerr::Status& status)
+{
+    std::vector<std::string> names;
+    zustrand::parseCommaList(text, names, status);
+    return names;
+}
+
+ThrowingStringList::ThrowingStringList(const std::vector<std::string>& names) : list_(names, buildStatus_)
+{
+    zuerr::throwIfFailed(buildStatus_);
+}
+
+} // namespace frames
