@@ -26,9 +26,6 @@ namespace {
 // The symbolic constant of a code that the sibling returned.
 constexpr const char* kSiblingResultConstant = "result";
 
-// Task kinds as the plug-ins make them.
-constexpr uint32_t kOrdinaryTask = 0;
-
 // Control actions; 7 has no name: the host timing source sends it to stop.
 enum ControlAction : uint32_t {
     kStart = 0,
@@ -104,8 +101,8 @@ HostCreation readCreation(OtString name, OtString taskToCopy, OtString channelLi
 
 void create(const HostCreation& creation, zuerr::Status& status)
 {
-    createTask(creation.request, creation.taskToCopy, creation.channelList, creation.remoteTarget, kOrdinaryTask,
-               status);
+    createTask(creation.request, creation.taskToCopy, creation.channelList, creation.remoteTarget,
+               TaskKind::kOrdinaryTask, status);
 }
 
 // Whether the destroy exports abort the task before they remove it.
@@ -141,7 +138,7 @@ uint64_t autoCreateSession(OtString channelList, const uint32_t* applicationInst
 {
     const std::string channels = frames::trimmedText(channelList, status, frames::TextForm::copied);
     zuerr::Status creationStatus;
-    if (channels.empty()) creationStatus.fail(zuerr::kErrorEmptyTaskOrChannels);
+    if (channels.empty()) creationStatus.fail(zuerr::kErrorEmptySessionChannels);
     uint64_t created = 0;
     TaskRequest request;
     request.applicationInstance = applicationInstance;
@@ -167,9 +164,9 @@ void reportSiblingMissing(zuerr::Status& status, const std::source_location& whe
     status.fail(zuerr::kErrorFeatureUnsupported, where);
 }
 
-bool isForeignTask(uint64_t taskValue, const zuerr::Status& status)
+bool isForeignTask(const zumivraRedir::ITask* found, uint64_t taskValue, const zuerr::Status& status)
 {
-    if (status.code != zuerr::kErrorInvalidTask.code) return false;
+    if (found != nullptr || status.code != zuerr::kErrorInvalidTask.code) return false;
     zuerr::Status own;
     const auto pool = foundation::startup::getTaskPool(own);
     return !pool || !pool->find(taskValue, true);
@@ -371,7 +368,7 @@ KEX_EXPORT int32_t KexControl(uint64_t task, uint32_t controlMode, OtString erro
         nZUOTAI100::runControl(call.taskReference(), controlMode, 0, status);
     });
     call.run([&](zuerr::Status& status) {
-        if (!nZUOTAI100::isForeignTask(task, status)) return;
+        if (!nZUOTAI100::isForeignTask(call.task(), task, status)) return;
         nZUOTAI100::fallBackToSibling<LazyOTTask::kKexControl>({status}, task, controlMode, errorInfo);
     });
     return call.finish(errorInfo);
@@ -394,7 +391,7 @@ KEX_EXPORT int32_t KexControl1620(uint64_t task, uint32_t controlMode, int32_t i
         }
     });
     call.run([&](zuerr::Status& status) {
-        if (!nZUOTAI100::isForeignTask(task, status)) return;
+        if (!nZUOTAI100::isForeignTask(call.task(), task, status)) return;
         nZUOTAI100::fallBackToSibling<LazyOTTask::kKexControl1620>({status}, task, controlMode, incomingStatus,
                                                                    errorInfo);
     });
@@ -410,7 +407,7 @@ KEX_EXPORT int32_t KexAbort(uint64_t task, uint32_t controlMode, OtString errorI
     call.onTask(
         [&](zumivraRedir::ITask& found, zuerr::Status& status) { nZUOTAI100::runAbortSteps(found, task, status); });
     call.run([&](zuerr::Status& status) {
-        if (!nZUOTAI100::isForeignTask(task, status)) return;
+        if (!nZUOTAI100::isForeignTask(call.task(), task, status)) return;
         nZUOTAI100::fallBackToSibling<LazyOTTask::kKexAbort>({status}, task, controlMode, errorInfo);
     });
     return call.finish(errorInfo);
@@ -425,7 +422,7 @@ KEX_EXPORT int32_t KexAbortTaskFromOTAbortButton(uint64_t task)
     call.onTask(
         [&](zumivraRedir::ITask& found, zuerr::Status& status) { nZUOTAI100::runAbortSteps(found, task, status); });
     call.run([&](zuerr::Status& status) {
-        if (!nZUOTAI100::isForeignTask(task, status)) return;
+        if (!nZUOTAI100::isForeignTask(call.task(), task, status)) return;
         nZUOTAI100::fallBackToSibling<LazyOTTask::kKexAbortTaskFromOTAbortButton>({status}, task);
     });
     return call.finishWithoutErrorInfo();

@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <source_location>
 
+namespace zumivraRedir {
+class ITask;
+}
+
 namespace nZUOTAI100 {
 
 // Whether a sibling without the export (or no sibling at all) is reported.
@@ -58,9 +62,10 @@ template <std::size_t Entry, class... Args> bool fallBackToSibling(const Sibling
     return fallBackToSibling<Entry>(sibling.get(), site, args...);
 }
 
-// True when the status holds -200088 because the pool holds no task of the value, live or
-// failed: the task is the sibling's. A -200088 of one of ours (its plug-in's own, or its saved
-// creation status) stays with it.
-bool isForeignTask(uint64_t taskValue, const zuerr::Status& status);
+// True when the lookup found no task (`found` is null), the status holds -200088 and the pool
+// holds no task of the value, live or failed: the task is the sibling's. A -200088 of one of ours
+// (its plug-in's own, also when the task left the pool meanwhile, or its saved creation status)
+// stays with it.
+bool isForeignTask(const zumivraRedir::ITask* found, uint64_t taskValue, const zuerr::Status& status);
 
 } // namespace nZUOTAI100

@@ -53,6 +53,7 @@ inline constexpr ErrorCode kErrorDebugConfigurationNotCommitted{
     -223804, "nZUMESL::kInternalErrorDebugConfigurationNotCommitted"};
 inline constexpr ErrorCode kErrorPhysicalChannelNotSpecified{-200099, "nZUMSTS::kErrorPhysicalChannelNotSpecified"};
 inline constexpr ErrorCode kErrorEmptyTaskOrChannels{-200429, "nZUMSTS::kErrorOstrinEmptyTaskOrChans"};
+inline constexpr ErrorCode kErrorEmptySessionChannels{-200429, "nZUMSTS100::kErrorOstrinEmptyTaskOrChans"};
 inline constexpr ErrorCode kErrorInvalidTask{-200088, "nZUMSTS::kErrorInvalidTask"};
 inline constexpr ErrorCode kErrorDuplicateTask{-200089, "nZUMSTS::kErrorDuplicateTask"};
 inline constexpr ErrorCode kErrorInvalidTaskOrChannels{-200428, "nZUMSTS100::kErrorOstrinInvalidTaskOrChans"};

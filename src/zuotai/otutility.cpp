@@ -212,6 +212,18 @@ void getStorageLocation(uint32_t applicationInstance, std::wstring& location, zu
     }
 }
 
+std::string getStorageLocationUtf8(uint32_t applicationInstance, zuerr::Status& status)
+{
+    std::wstring wide;
+    {
+        zuerr::PlatformStatusAdapter adapter(status);
+        getStorageLocation(applicationInstance, wide, adapter);
+    }
+    std::string location;
+    zustrand::wideToUtf8WithStatus(wide, location, status);
+    return location;
+}
+
 void readSingleTerminalName(OtString source, std::string& name, zuerr::Status& status)
 {
     if (status.isError()) return;

@@ -49,6 +49,8 @@ bool getOfflineStorageSetting(uint32_t applicationInstance, std::wstring& value,
 // The storage location of a host application: its storage file, else its offline-storage setting,
 // else the empty text.
 void getStorageLocation(uint32_t applicationInstance, std::wstring& location, zuerr::PlatformStatus& record);
+// The same as UTF-8, reported into the status; empty once the status holds an error.
+std::string getStorageLocationUtf8(uint32_t applicationInstance, zuerr::Status& status);
 
 // The trimmed text of a trigger source; -200098 with the number of terminals when it names more
 // than one.

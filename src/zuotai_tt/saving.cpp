@@ -10,7 +10,6 @@
 #include "zuotai_tt/frames/hostTexts.h"
 #include "zuotai_tt/frames/taskCall.h"
 #include "zuotai_tt_mbcs/tasks.h"
-#include "zustrand/mva/nString.h"
 
 #include <string>
 
@@ -85,19 +84,6 @@ int32_t saveIntoStorage(frames::TaskCall& call, Saved saved, OtString channel, O
     return call.finish(errorInfo);
 }
 
-// The storage location of the host application in UTF-8; a null address stands for 0.
-std::string storageLocation(const uint32_t* applicationInstance, zuerr::Status& status)
-{
-    std::wstring wide;
-    {
-        zuerr::PlatformStatusAdapter adapter(status);
-        nZUOTAI100::getStorageLocation(applicationInstance == nullptr ? 0 : *applicationInstance, wide, adapter);
-    }
-    std::string location;
-    zustrand::wideToUtf8WithStatus(wide, location, status);
-    return location;
-}
-
 // The task's configuration text, written by the plug-in, into the host's string. A failed save
 // leaves the host's string as it was; a null handle receives nothing.
 int32_t saveIntoText(const uint32_t* applicationInstance, uint64_t taskValue, OtString argument, uint32_t textFormat,
@@ -106,7 +92,9 @@ int32_t saveIntoText(const uint32_t* applicationInstance, uint64_t taskValue, Ot
     frames::TaskCall call(frames::Unlogged{}, taskValue);
     call.lookUp();
     call.onTask([&](ITask& task, zuerr::Status& status) {
-        const std::string location = storageLocation(applicationInstance, status);
+        // A null address stands for the application reference 0.
+        const std::string location =
+            nZUOTAI100::getStorageLocationUtf8(applicationInstance == nullptr ? 0 : *applicationInstance, status);
         const std::string text = frames::trimmedText(argument, status);
         std::string saved;
         zuferry::StringAdapter adapter;

@@ -35,7 +35,7 @@ const char* triggerNameForLog(int32_t trigger)
 
 void sendTrigger(zumivraRedir::ITask& task, int32_t trigger, const std::string& context, zuerr::Status& status)
 {
-    task.sendSoftwareTrigger(static_cast<uint32_t>(trigger), context.c_str(), &status);
+    task.sendSoftwareTrigger(static_cast<uint32_t>(trigger), context, &status);
 }
 
 } // namespace

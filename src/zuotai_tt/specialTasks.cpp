@@ -11,11 +11,8 @@
 namespace {
 
 using frames::TextForm;
+using nZUOTAI100::TaskKind;
 using nZUOTAI100::TaskRequest;
-
-// Task kinds as the plug-ins make them.
-constexpr uint32_t kDummyTask = 1;
-constexpr uint32_t kAssistantTask = 2;
 
 // The text format of the INI form.
 constexpr uint32_t kIniTextFormat = 0;
@@ -49,7 +46,7 @@ KEX_EXPORT int32_t KexCreateDummyTask(const uint32_t* applicationInstance, uintp
         request.applicationInstance = applicationInstance;
         const std::string copy = copiedText(taskToCopy, status);
         const std::string channels = copiedText(channelList, status);
-        nZUOTAI100::createTask(request, copy, channels, {}, kDummyTask, status);
+        nZUOTAI100::createTask(request, copy, channels, {}, TaskKind::kDummyTask, status);
     });
     return call.finish(errorInfo);
 }
@@ -65,7 +62,7 @@ KEX_EXPORT int32_t KexCreateRemoteDummyTask(uintptr_t taskRefnum, OtString newTa
         const std::string copy = copiedText(taskToCopy, status);
         const std::string channels = copiedText(channelList, status);
         const std::string target = copiedText(remoteTarget, status);
-        nZUOTAI100::createTask(request, copy, channels, target, kDummyTask, status);
+        nZUOTAI100::createTask(request, copy, channels, target, TaskKind::kDummyTask, status);
     });
     return call.finish(errorInfo);
 }
@@ -85,7 +82,7 @@ KEX_EXPORT int32_t KexCreateAssistantTask(uintptr_t taskRefnum, OtString newTask
         const std::string copy = copiedText(taskToCopy, status);
         const std::string target = copiedText(remoteTarget, status);
         // An assistant task starts without channels.
-        nZUOTAI100::createTask(request, copy, {}, target, kAssistantTask, status);
+        nZUOTAI100::createTask(request, copy, {}, target, TaskKind::kAssistantTask, status);
     });
     return call.finish(errorInfo, [&](calllog::Records& out) { out.hostText("newTaskName", newTaskName); });
 }

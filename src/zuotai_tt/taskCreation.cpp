@@ -53,18 +53,6 @@ std::string taskName(const std::string& requested, zuerr::Status& status)
     return requested;
 }
 
-std::string storageLocation(uint32_t applicationInstance, zuerr::Status& status)
-{
-    std::wstring wide;
-    {
-        zuerr::PlatformStatusAdapter adapter(status);
-        getStorageLocation(applicationInstance, wide, adapter);
-    }
-    std::string location;
-    zustrand::wideToUtf8WithStatus(wide, location, status);
-    return location;
-}
-
 uint32_t instanceOf(const uint32_t* applicationInstance)
 {
     return applicationInstance == nullptr ? 0 : *applicationInstance;
@@ -83,7 +71,7 @@ TaskPtr createThrough(const TaskRequest& request, const Recipe& recipe, Build&& 
         if (status.isError()) return;
         if (request.taskValueOut != nullptr) *request.taskValueOut = 0;
         const std::string name = taskName(recipe.generatedName ? std::string() : request.name, status);
-        const std::string location = storageLocation(recipe.storageInstance, status);
+        const std::string location = getStorageLocationUtf8(recipe.storageInstance, status);
         if (status.isError()) return;
 
         zuerr::Status& construction = recipe.creationStatus != nullptr ? *recipe.creationStatus : status;
@@ -124,7 +112,7 @@ void registerSession(uintptr_t hostRefnum, const std::string& name, uint64_t tas
 } // namespace
 
 void createTask(const TaskRequest& request, const std::string& taskToCopy, const std::string& channelList,
-                const std::string& remoteTarget, uint32_t taskKind, zuerr::Status& status)
+                const std::string& remoteTarget, TaskKind taskKind, zuerr::Status& status)
 {
     Recipe recipe;
     recipe.contextName = remoteTarget;

@@ -12,6 +12,13 @@
 
 namespace nZUOTAI100 {
 
+// The kinds of task that the plug-ins make; the task hands its kind to the plug-in unchanged.
+enum TaskKind : uint32_t {
+    kOrdinaryTask = 0,
+    kDummyTask = 1,
+    kAssistantTask = 2,
+};
+
 // What the caller asks of a new task besides its construction.
 struct TaskRequest {
     const uint32_t* applicationInstance = nullptr; // whose storage location names the context; null for 0
@@ -24,7 +31,7 @@ struct TaskRequest {
 // A task from a saved task and a channel list, in the context of remoteTarget (empty: the storage
 // location). Any failure leaves nothing behind.
 void createTask(const TaskRequest& request, const std::string& taskToCopy, const std::string& channelList,
-                const std::string& remoteTarget, uint32_t taskKind, zuerr::Status& status);
+                const std::string& remoteTarget, TaskKind taskKind, zuerr::Status& status);
 
 // A task from configuration text. Text that cannot become a task still makes one, which reports
 // the failure at its first use; the caller's status sees only the steps around it.

@@ -4,6 +4,7 @@
 // the values that neither the pool nor its failed tasks hold.
 
 #include "callLogView.h"
+#include "machineKeys.h"
 #include "taskExports.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ constexpr int32_t kSoftwareFault = -50150;
 constexpr int32_t kNotDone = 200052;
 constexpr int32_t kOtherWarning = 200010;
 constexpr int32_t kIncomingError = -200279;
+constexpr int32_t kFeatureUnsupported = -52002;
 constexpr uint64_t kForeignTask = 0xF0F0'0000'1234ULL;
 
 enum Action : uint32_t {
@@ -253,6 +255,7 @@ struct ForeignCase {
     ControlCall call;
     const char* entry;
     std::function<std::string(uint64_t task, OtString errorInfo)> siblingCall;
+    bool takesErrorInfo = true;
 };
 
 void PrintTo(const ForeignCase& c, std::ostream* out)
@@ -276,7 +279,7 @@ const ForeignCase kForeignCases[] = {
      }},
     {"AbortButton", [](uint64_t task, OtString) { return KexAbortTaskFromOTAbortButton(task); },
      "KexAbortTaskFromOTAbortButton",
-     [](uint64_t task, OtString) { return "KexAbortTaskFromOTAbortButton(" + std::to_string(task) + ")"; }},
+     [](uint64_t task, OtString) { return "KexAbortTaskFromOTAbortButton(" + std::to_string(task) + ")"; }, false},
 };
 
 class ForeignTask : public ControlTest, public testing::WithParamInterface<ForeignCase> {};
@@ -315,8 +318,48 @@ TEST_P(ForeignTask, IsNoTaskOfThePoolNorAFailedOne)
     EXPECT_TRUE(sibling().calls().empty());
 }
 
+// The plug-in's -200088 stays the task's own also when the task leaves the pool while the call
+// runs: only a value that the lookup did not find goes to the sibling.
+TEST_P(ForeignTask, IsNoTaskThatLeftThePoolDuringTheCall)
+{
+    const ForeignCase& c = GetParam();
+    const uint64_t task = createTask();
+    for (const char* entry : {"controlTask", "abortTask"}) {
+        plugin().fail(entry, kInvalidTask);
+        plugin().block(entry);
+    }
+    int32_t code = 0;
+    std::thread calling([&] { code = c.call(task, nullptr); });
+    const bool blocked = plugin().waitUntilBlocked();
+    EXPECT_TRUE(blocked);
+    if (blocked) {
+        EXPECT_EQ(KexDestroyTask(task, nullptr), 0);
+    }
+    plugin().unblock();
+    calling.join();
+    EXPECT_EQ(code, kInvalidTask);
+    EXPECT_TRUE(sibling().calls().empty());
+    EXPECT_EQ(plugin().liveTasks(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Exports, ForeignTask, testing::ValuesIn(kForeignCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bare sibling, which has no task export at all, in a shared directory of its own.
+class BareSibling : public ControlTest {
+protected:
+    testsupport::MachineKeysReplaced keys_{"shared-sibling-bare"};
+};
+
+TEST_F(BareSibling, EachExportReportsThatTheSiblingLacksIt)
+{
+    for (const ForeignCase& c : kForeignCases) {
+        SCOPED_TRACE(c.name);
+        OtString errorInfo = text("");
+        EXPECT_EQ(c.call(kForeignTask, errorInfo), kFeatureUnsupported);
+        EXPECT_EQ(holdsErrorText(errorInfo), c.takesErrorInfo);
+    }
+}
 
 TEST_F(ControlTest, ASiblingsWarningIsReturnedAndReportedAsTheExportsOwn)
 {

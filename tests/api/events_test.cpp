@@ -265,6 +265,44 @@ TEST_F(EventTest, TwoThreadsRegisteringOneEventRegisterItOnce)
     EXPECT_EQ(KexUnregisterEvent(task, kDone), 0);
 }
 
+// A registration holds the task while it runs; a fire from the plug-in's own thread meanwhile
+// takes no lock, so it reaches the host without waiting for the registration.
+TEST_F(EventTest, AFireIsPostedWhileARegistrationHoldsTheTask)
+{
+    const uint64_t task = createTask();
+    ASSERT_EQ(registerEvent(task, kDone), 0);
+    Event* done = handedToPlugin(0);
+    ASSERT_NE(done, nullptr);
+
+    plugin().block("registerSignalEvent");
+    int32_t registered = 1;
+    std::thread registering([&] { registered = registerEvent(task, kSignal, 12487); });
+    const bool blocked = plugin().waitUntilBlocked();
+
+    OwnStatus fireStatus;
+    const PluginStatus doneStatus{0, 0, &growStatusText, nullptr};
+    HANDLE fired = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread pluginThread([&] {
+        reinterpret_cast<DoneFire>(done->table->fire)(done, &doneStatus, &fireStatus.fields);
+        SetEvent(fired);
+    });
+    constexpr DWORD kTimeToPost = 2000;
+    const DWORD waited = WaitForSingleObject(fired, kTimeToPost);
+    plugin().unblock();
+    pluginThread.join();
+    registering.join();
+    CloseHandle(fired);
+
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(waited, WAIT_OBJECT_0) << "the fire waited for the registration";
+    EXPECT_EQ(fireStatus.fields.code, 0);
+    EXPECT_EQ(registered, 0);
+    const std::vector<Posted> posted = events_.posted();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].fields.eventId, kDone);
+    for (const int32_t event : {kDone, kSignal}) EXPECT_EQ(KexUnregisterEvent(task, event), 0);
+}
+
 TEST_F(EventTest, TheCallsAreRecordedWithTheEventsName)
 {
     CallLogView::offer();

@@ -24,6 +24,7 @@ using testsupport::CallLogView;
 
 constexpr int32_t kNullPointer = -200604;
 constexpr int32_t kDuplicateTask = -200089;
+constexpr int32_t kNameStartsWithUnderscore = -200555;
 constexpr int32_t kTaskRegistration = -224504;
 constexpr int32_t kTaskUnregistration = -224505;
 constexpr int32_t kEmptyTaskOrChannels = -200429;
@@ -224,6 +225,41 @@ TEST_F(TaskLifeTest, KexCreateTaskWithoutAnOutputCreatesNothing)
                                      {kKivEndReturns, 2, "", 0, 0, 0},
                                  });
     EXPECT_EQ(CallLogView::value<int32_t>(records[5]), kNullPointer);
+}
+
+// A blank, empty or missing name is made by the generator, and the host's session takes it, while
+// the call log repeats the host's text; a name against the rules makes nothing.
+TEST_F(TaskLifeTest, ABlankOrMissingNameIsGeneratedAndABadOneRefused)
+{
+    plugin();
+    CallLogView::offer();
+    uintptr_t refnum = kRefnum;
+    for (OtString name : {text(" \t\r\n"), text(""), OtString{nullptr}}) {
+        OtString errorInfo = text("");
+        EXPECT_EQ(KexCreateTask140(nullptr, refnum++, name, text(""), 1, text("ch1"), errorInfo), 0)
+            << textOf(errorInfo);
+        const auto records = CallLogView::lastCall();
+        ASSERT_EQ(records.size(), 10u);
+        EXPECT_EQ(CallLogView::text(records[6]), textOf(name));
+    }
+    const auto made = plugin().callsTo("createTask");
+    ASSERT_EQ(made.size(), 3u);
+    const auto sessions = sessionCalls();
+    ASSERT_EQ(sessions.size(), 3u);
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(made[i].find(R"(,"_unnamedTask<)"), std::string::npos) << made[i];
+        EXPECT_EQ(sessions[i].rfind("register _unnamedTask<", 0), 0u) << sessions[i];
+    }
+    EXPECT_NE(made[0], made[1]);
+    EXPECT_NE(made[1], made[2]);
+
+    uint64_t task = kUntouched;
+    OtString errorInfo = text("");
+    EXPECT_EQ(KexCreateTask(text(" _Hidden"), text(""), &task, text("ch1"), errorInfo), kNameStartsWithUnderscore);
+    EXPECT_EQ(task, 0u);
+    EXPECT_TRUE(holdsErrorText(errorInfo));
+    EXPECT_EQ(plugin().callsTo("createTask").size(), 3u);
 }
 
 TEST_F(TaskLifeTest, ADuplicateNameLeavesTheOutputAtZeroAndNoSession)
@@ -468,6 +504,22 @@ TEST_F(TaskLifeTest, KexDestroyTask110OfARefnumWithoutASessionIsRefused)
     EXPECT_TRUE(sibling().calls().empty());
 }
 
+// A session that the host holds under the task value 0 is nobody's task: nothing is ended.
+TEST_F(TaskLifeTest, KexDestroyTask110OfASessionOfValueZeroDoesNothing)
+{
+    using Register =
+        int32_t(OtString, uint64_t, OtString, OtString, uintptr_t, int32_t, OtString, int32_t, OtString, OtString);
+    ASSERT_EQ(
+        host_.entry<Register>("UDRegisterSesn")(nullptr, 0, nullptr, nullptr, kRefnum, 3, nullptr, 1, nullptr, nullptr),
+        0);
+    OtString errorInfo = text("untouched");
+    EXPECT_EQ(KexDestroyTask110(kRefnum, errorInfo), 0);
+    EXPECT_EQ(textOf(errorInfo), "untouched");
+    EXPECT_EQ(sessionCalls().size(), 1u);
+    EXPECT_TRUE(sibling().calls().empty());
+    host_.entry<int32_t(uintptr_t)>("UDUnregisterSesn")(kRefnum);
+}
+
 // The host still holds the session of a task that the pool no longer holds.
 TEST_F(TaskLifeTest, KexDestroyTask110OfAForeignSessionEndsItAndGoesToTheSibling)
 {
@@ -517,20 +569,36 @@ TEST_F(TaskLifeTest, TheHostMayCallBackWhileItEndsTheSession)
     EXPECT_EQ(calls[1], "destroyTask(task1)");
 }
 
-// While the plug-in destroys one task, the pool serves the others.
+// While the plug-in destroys one task, the pool serves the others, whichever export ends it.
 TEST_F(TaskLifeTest, ATaskEndsOutsideThePoolsLock)
 {
-    const uint64_t ending = createUnder(kFirstRefnum, "Ending");
+    struct Destroy {
+        const char* name;
+        std::function<int32_t(uint64_t task, uintptr_t refnum)> call;
+    };
+    const Destroy destroys[] = {
+        {"KexDestroyTask", [](uint64_t task, uintptr_t) { return KexDestroyTask(task, nullptr); }},
+        {"KexDestroyTask110", [](uint64_t, uintptr_t refnum) { return KexDestroyTask110(refnum, nullptr); }},
+        {"KexAutoDestroyTask", [](uint64_t task, uintptr_t) { return KexAutoDestroyTask(task); }},
+    };
     const uint64_t other = createUnder(kRefnum, "Other");
-    plugin().block("destroyTask");
-    std::thread destroying([&] { EXPECT_EQ(KexDestroyTask(ending, nullptr), 0); });
-    ASSERT_TRUE(plugin().waitUntilBlocked());
-    auto control = std::async(std::launch::async, [&] { return KexControl(other, kStart, nullptr); });
-    const bool served = control.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    plugin().unblock();
-    destroying.join();
-    EXPECT_TRUE(served);
-    EXPECT_EQ(control.get(), 0);
+    uintptr_t refnum = kFirstRefnum;
+    for (const Destroy& destroy : destroys) {
+        SCOPED_TRACE(destroy.name);
+        ++refnum;
+        const uint64_t ending = createUnder(refnum, "Ending");
+        plugin().block("destroyTask");
+        std::thread destroying([&] { EXPECT_EQ(destroy.call(ending, refnum), 0); });
+        const bool blocked = plugin().waitUntilBlocked();
+        EXPECT_TRUE(blocked);
+        auto control = std::async(std::launch::async, [&] { return KexControl(other, kStart, nullptr); });
+        const bool served = control.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        plugin().unblock();
+        destroying.join();
+        EXPECT_TRUE(served);
+        EXPECT_EQ(control.get(), 0);
+        EXPECT_EQ(plugin().liveTasks(), 1);
+    }
 }
 
 TEST_F(TaskLifeTest, KexAutoDestroyTaskAbortsThenRemoves)
@@ -730,6 +798,33 @@ TEST_F(LackingSiblingTest, EachExportReportsTheMissingExportAsItsOwn)
     EXPECT_EQ(textOf(errorInfo), "untouched");
     EXPECT_EQ(sessionCalls().back(), unregistration(kRefnum));
     EXPECT_TRUE(sibling().calls().empty());
+}
+
+// The bare sibling, which has no task export at all, in a shared directory of its own.
+class BareSiblingTest : public TaskLifeTest {
+protected:
+    testsupport::MachineKeysReplaced keys_{"shared-sibling-bare"};
+};
+
+// A value destroyed once is the sibling's: the explicit destroy reports that the sibling lacks
+// its export, the host's automatic one says nothing.
+TEST_F(BareSiblingTest, OnlyTheExplicitDestroyReportsTheMissingExport)
+{
+    ASSERT_EQ(KexCreateTask140(nullptr, kRefnum, text("Task1"), text(""), 0, text(""), nullptr), 0);
+    const uint64_t task = sessionOf(kRefnum);
+    ASSERT_EQ(KexDestroyTask(task, nullptr), 0);
+
+    OtString errorInfo = text("");
+    EXPECT_EQ(KexDestroyTask(task, errorInfo), kFeatureUnsupported);
+    EXPECT_TRUE(holdsErrorText(errorInfo));
+    EXPECT_EQ(KexAutoDestroyTask(task), 0);
+    errorInfo = text("untouched");
+    EXPECT_EQ(KexDestroyTask110(kRefnum, errorInfo), 0);
+    EXPECT_EQ(textOf(errorInfo), "untouched");
+    EXPECT_EQ(sessionCalls().back(), unregistration(kRefnum));
+    uint64_t session = kUntouched;
+    EXPECT_EQ(KexAutoCreateSessionWithOTContext(nullptr, &session, nullptr), 0);
+    EXPECT_EQ(session, 0u);
 }
 
 } // namespace

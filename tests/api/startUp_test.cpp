@@ -1,7 +1,8 @@
 // The start-up as a host program meets it through the exports: without the shared directory,
 // the storage library, one of its entries or the sibling library a call fails with the failing
 // step's code, and the first call once it is there starts up and works; threads that race to the
-// first call share one start-up. Each case runs in a fresh process, before any start-up.
+// first call share one start-up; clearing the caches unloads what was loaded. Each case runs in a
+// fresh process, before any start-up.
 
 #include "hostRuntime.h"
 #include "machineKeys.h"
@@ -128,6 +129,17 @@ TEST_F(StartUpTest, AStorageLibraryLackingAnEntryFailsTheStartUpAndIsLetGo)
     FreeLibrary(lacking);
     EXPECT_EQ(GetModuleHandleA("zumivraStorage.dll"), nullptr) << "a failed start-up keeps a load";
     expectUsable();
+}
+
+// The libraries that the start-up and a task loaded: the storage library, the sibling library and
+// the task's plug-in. The last call before the library is unloaded lets all of them go.
+TEST_F(StartUpTest, ClearCachesUnloadsWhatWasLoaded)
+{
+    expectUsable();
+    const std::array<const char*, 3> loaded{"zumivraStorage.dll", "zuotai_nr_mbcs.dll", "zumivraPAL.dll"};
+    for (const char* library : loaded) EXPECT_NE(GetModuleHandleA(library), nullptr) << library;
+    EXPECT_EQ(clearCaches(), kNoError);
+    for (const char* library : loaded) EXPECT_EQ(GetModuleHandleA(library), nullptr) << library;
 }
 
 TEST_F(StartUpTest, ThreadsRacingToTheFirstCallShareOneStartUp)

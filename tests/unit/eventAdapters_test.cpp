@@ -594,6 +594,15 @@ TEST_F(EventExports, AThrowInsideEitherExportBecomesItsStatus)
     EXPECT_EQ(listed(kDone).size(), kRegistrations);
 }
 
+TEST_F(EventExports, UnregisteringRemovesTheFirstRegistrationAndLeavesTheLaterOnes)
+{
+    const std::vector<uint64_t> before = listed(kDone);
+    EXPECT_EQ(KexUnregisterEvent(nZUOTAI100::taskValueOf(task.get()), kDone), 0);
+    EXPECT_EQ(plugin.callsTo("unregisterEvent"),
+              std::vector<std::string>{"unregisterEvent(task1," + std::to_string(before.front()) + ")"});
+    EXPECT_EQ(listed(kDone), std::vector<uint64_t>(before.begin() + 1, before.end()));
+}
+
 // Hosts that lack the flush of pending events, or the registration of session kinds.
 class EventRegistrationWithoutHostSupport : public EventRegistration, public testing::WithParamInterface<const char*> {
 protected:

@@ -82,6 +82,9 @@ TEST_F(ThrowingTaskTest, WhatTheTaskThrowsBecomesTheStatus)
     uint8_t done = 0xAA;
     uint8_t late = 0xAA;
     OtAbsoluteTime time{7, 7, 7, 7};
+    // Null handles: empty arrays, which reach the task's operation.
+    const OtStringArray noTexts = nullptr;
+    const OtArray noNumbers = nullptr;
     const std::pair<const char*, std::function<int32_t()>> calls[] = {
         {"KexWaitUntilDone", [&] { return KexWaitUntilDone(task_, 1.0, nullptr); }},
         {"KexIsTaskDone", [&] { return KexIsTaskDone(task_, 0, &done, nullptr); }},
@@ -92,6 +95,17 @@ TEST_F(ThrowingTaskTest, WhatTheTaskThrowsBecomesTheStatus)
         {"KexConfigureLogging", [&] { return KexConfigureLogging(task_, nullptr, 0, nullptr, 0, nullptr); }},
         {"KexStartNewFile1620", [&] { return KexStartNewFile1620(task_, nullptr, nullptr); }},
         {"KexStartNewFile", [&] { return KexStartNewFile(task_, nullptr); }},
+        {"KexSendSoftwareTrigger", [&] { return KexSendSoftwareTrigger(task_, 12491, nullptr); }},
+        {"KexSendSoftwareTriggerWithContext",
+         [&] { return KexSendSoftwareTriggerWithContext(task_, 12491, nullptr, nullptr); }},
+        {"KexWatchdogControl", [&] { return KexWatchdogControl(task_, 0, nullptr); }},
+        {"KexWatchdogControl1620", [&] { return KexWatchdogControl1620(task_, 1, -1, nullptr); }},
+        {"KexCfgWatchdogAOExpirStates",
+         [&] { return KexCfgWatchdogAOExpirStates(task_, &noTexts, &noNumbers, &noNumbers, nullptr); }},
+        {"KexCfgWatchdogCOExpirStates",
+         [&] { return KexCfgWatchdogCOExpirStates(task_, &noTexts, &noNumbers, nullptr); }},
+        {"KexCfgWatchdogDOExpirStates",
+         [&] { return KexCfgWatchdogDOExpirStates(task_, &noTexts, &noNumbers, nullptr); }},
     };
     for (const auto& [name, call] : calls) {
         SCOPED_TRACE(name);

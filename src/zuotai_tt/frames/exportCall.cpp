@@ -49,6 +49,7 @@ int32_t ExportCall::closeIntoVariable(OtString* reportInto, OtString logText) no
 int32_t ExportCall::release(OtString logText) noexcept
 {
     if (logText != nullptr) host::DSDisposeHandle(host::asHandle(logText));
+    task_.release();
     const int32_t code = status_.code;
     status_.release();
     return code;

@@ -10,6 +10,7 @@
 
 #include "foundation/report/callLog.h"
 #include "zuerr/Status.h"
+#include "zuotai/ITaskPool.h"
 #include "zuotai/exception.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
 
@@ -94,6 +95,11 @@ public:
         return close(nullptr, nullptr);
     }
 
+protected:
+    // The task the call works on, held to its end: released after the host's text is written and
+    // before the status.
+    nZUOTAI100::TaskPtr task_;
+
 private:
     // The returns of a call with an extended-error handle; whether the status is reported.
     template <class Outputs>
@@ -112,7 +118,7 @@ private:
     }
 
     // Writes the text into the host's handle (when given), disposes the log's own text, releases
-    // the status and returns its code.
+    // the task and then the status, and returns the status's code.
     int32_t close(OtString reportInto, OtString logText) noexcept;
     int32_t closeIntoVariable(OtString* reportInto, OtString logText) noexcept;
     int32_t release(OtString logText) noexcept;

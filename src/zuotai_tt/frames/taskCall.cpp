@@ -5,14 +5,15 @@
 
 namespace frames {
 
+// The lookups turn a standard exception into the status; the guard takes whatever else is thrown.
 void TaskCall::lookUp() noexcept
 {
-    task_ = nZUOTAI100::lookupTask(taskValue_, status());
+    nZUOTAI100::guarded(status(), [&] { task_ = nZUOTAI100::lookupTask(taskValue_, status()); });
 }
 
 void TaskCall::lookUpFast() noexcept
 {
-    task_ = nZUOTAI100::findTaskInPool(taskValue_, status());
+    nZUOTAI100::guarded(status(), [&] { task_ = nZUOTAI100::findTaskInPool(taskValue_, status()); });
 }
 
 void TaskCall::recordTaskName(calllog::Records& in) const

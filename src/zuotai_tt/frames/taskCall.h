@@ -66,7 +66,6 @@ private:
     void recordTaskName(calllog::Records& in) const;
 
     uint64_t taskValue_;
-    nZUOTAI100::TaskPtr task_;
 };
 
 // The host's abort button reaches the task while the scope's work blocks.

@@ -1,6 +1,7 @@
 // The sibling library as this library's foreign-task fallback meets it: the exports it hands
 // calls to, each recording its arguments and returning what the test set. The lacking variant
-// leaves out the abort, the destroy by refnum and the automatic session.
+// leaves out the abort, the destroy by refnum and the automatic session; the bare variant has
+// none of the task exports, only the controls.
 
 #include <cinttypes>
 #include <cstdint>
@@ -33,8 +34,9 @@ Record& record()
     return instance;
 }
 
-// Records the call and answers the result the test set for the entry (0 by default).
-int32_t answer(const char* entry, const std::string& arguments)
+// Records the call and answers the result the test set for the entry (0 by default). The bare
+// variant has no entry that uses these.
+[[maybe_unused]] int32_t answer(const char* entry, const std::string& arguments)
 {
     Record& r = record();
     std::lock_guard<std::mutex> hold(r.lock);
@@ -43,21 +45,21 @@ int32_t answer(const char* entry, const std::string& arguments)
     return found != r.results.end() ? found->second : 0;
 }
 
-std::string hex(const void* pointer)
+[[maybe_unused]] std::string hex(const void* pointer)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%p", pointer);
     return text;
 }
 
-std::string number(uint64_t value)
+[[maybe_unused]] std::string number(uint64_t value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%" PRIu64, value);
     return text;
 }
 
-std::string number(int64_t value)
+[[maybe_unused]] std::string number(int64_t value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%" PRId64, value);
@@ -66,6 +68,7 @@ std::string number(int64_t value)
 
 } // namespace
 
+#ifndef STANDIN_SIBLING_BARE
 STANDIN_EXPORT int32_t KexDestroyTask(uint64_t task, HostTextHandle errorInfo)
 {
     return answer("KexDestroyTask", number(task) + "," + hex(errorInfo));
@@ -97,8 +100,9 @@ STANDIN_EXPORT int32_t createTask()
 {
     return answer("createTask", "");
 }
+#endif
 
-#ifndef STANDIN_SIBLING_LACKING
+#if !defined(STANDIN_SIBLING_LACKING) && !defined(STANDIN_SIBLING_BARE)
 STANDIN_EXPORT int32_t KexAbort(uint64_t task, uint32_t action, HostTextHandle errorInfo)
 {
     return answer("KexAbort", number(task) + "," + number(uint64_t{action}) + "," + hex(errorInfo));

@@ -27,15 +27,12 @@ public:
     SiblingStandin(const SiblingStandin&) = delete;
     SiblingStandin& operator=(const SiblingStandin&) = delete;
 
-    // The complete variant, in the shared directory's rawn folder, and the one that lacks
-    // KexAbort, KexDestroyTask110 and KexAutoCreateSessionWithOTContext, beside the tests.
+    // The complete variant, in the shared directory's rawn folder; beside the tests the one that
+    // lacks KexAbort, KexDestroyTask110 and KexAutoCreateSessionWithOTContext, and the bare one
+    // that has no task export at all.
     static std::string fullPath(const std::string& rawnFolder) { return rawnFolder + "\\zuotai_nr_mbcs.dll"; }
-    static std::string lackingPath()
-    {
-        char self[MAX_PATH] = {};
-        const std::string path(self, GetModuleFileNameA(nullptr, self, MAX_PATH));
-        return path.substr(0, path.find_last_of('\\') + 1) + "sibling-lacking\\zuotai_nr_mbcs.dll";
-    }
+    static std::string lackingPath() { return besideTests("sibling-lacking"); }
+    static std::string barePath() { return besideTests("sibling-bare"); }
 
     HMODULE module() const { return module_; }
 
@@ -56,6 +53,13 @@ public:
     void setSessionValue(uint64_t value) const { control<void(uint64_t)>("StandinSibling_setSessionValue")(value); }
 
 private:
+    static std::string besideTests(const char* folder)
+    {
+        char self[MAX_PATH] = {};
+        const std::string path(self, GetModuleFileNameA(nullptr, self, MAX_PATH));
+        return path.substr(0, path.find_last_of('\\') + 1) + folder + "\\zuotai_nr_mbcs.dll";
+    }
+
     template <class Signature> Signature* control(const char* name) const
     {
         auto* function = module_ != nullptr ? GetProcAddress(module_, name) : nullptr;
