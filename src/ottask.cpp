@@ -4,6 +4,7 @@
 #include "ottask.h"
 
 #include "foundation/host/hostFunctions.h"
+#include "foundation/report/namedValues.h"
 #include "foundation/startup/sharedObjects.h"
 #include "taskLookup.h"
 #include "zuerr/PlatformStatus.h"
@@ -16,7 +17,6 @@
 #include "zuotai_tt/taskCreation.h"
 #include "zuotai_tt_mbcs/tasks.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,13 +37,15 @@ enum ControlAction : uint32_t {
     kAbort = 6,
     kTimingSourceStop = 7,
 };
-constexpr std::array<std::string_view, 7> kControlActionNames{"Start",   "Stop",      "Verify", "Commit",
-                                                              "Reserve", "Unreserve", "Abort"};
+constexpr calllog::NamedValue kControlActionNames[] = {
+    {kStart, "Start"},     {kStop, "Stop"},           {kVerify, "Verify"}, {kCommit, "Commit"},
+    {kReserve, "Reserve"}, {kUnreserve, "Unreserve"}, {kAbort, "Abort"},
+};
 
 // The call log's name of an action; the empty text for one without a name.
 std::string_view controlActionName(uint32_t action)
 {
-    return action < kControlActionNames.size() ? kControlActionNames[action] : std::string_view();
+    return calllog::nameOf(kControlActionNames, action);
 }
 
 // The actions that run despite an incoming error and let the host deliver the task's events.

@@ -2,6 +2,7 @@
 // plug-in unchanged, which accepts or refuses them; this library converts the texts, splits the
 // lists of lines and terminals, and derives a sample clock from a host waveform's spacing.
 
+#include "foundation/report/namedValues.h"
 #include "zuerr/errors.h"
 #include "zuferry/interfaces/waveform.h"
 #include "zuferry/ot/hostResult.h"
@@ -32,18 +33,15 @@ constexpr int32_t kHardwareTimedSinglePoint = 12522;
 
 constexpr const char* kReadAccessText = "WDAccessSamples_v2(hWaveform, wdtRead, &pBuff)";
 
+constexpr calllog::NamedValue kSampleModeNames[] = {
+    {kContinuousSamples, "Continuous"},
+    {kFiniteSamples, "Finite"},
+    {kHardwareTimedSinglePoint, "HWTimedSinglePoint"},
+};
+
 std::string_view sampleModeName(int32_t sampleMode)
 {
-    switch (sampleMode) {
-    case kContinuousSamples:
-        return "Continuous";
-    case kFiniteSamples:
-        return "Finite";
-    case kHardwareTimedSinglePoint:
-        return "HWTimedSinglePoint";
-    default:
-        return "";
-    }
+    return calllog::nameOf(kSampleModeNames, sampleMode);
 }
 
 // Read access to a waveform's samples, given back at the end of the scope when the host granted it.

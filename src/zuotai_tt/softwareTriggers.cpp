@@ -1,6 +1,7 @@
 // Software triggers of a running task. The identifier goes to the plug-in as the host passed it;
 // only the call log names it.
 
+#include "foundation/report/namedValues.h"
 #include "zuotai_tt/frames/hostTexts.h"
 #include "zuotai_tt/frames/taskCall.h"
 #include "zuotai_tt_mbcs/tasks.h"
@@ -9,12 +10,7 @@
 
 namespace {
 
-struct TriggerName {
-    int32_t trigger;
-    const char* name;
-};
-
-constexpr TriggerName kTriggerNames[] = {
+constexpr calllog::NamedValue kTriggerNames[] = {
     {12488, "SoftwareTriggerAdvanceTrigger"},      {12489, "SoftwareTriggerPauseTrigger"},
     {12490, "SoftwareTriggerReferenceTrigger"},    {12491, "SoftwareTriggerStartTrigger"},
     {12496, "SoftwareTriggerArmReferenceTrigger"}, {12497, "SoftwareTriggerScriptTrigger"},
@@ -25,12 +21,9 @@ constexpr TriggerName kTriggerNames[] = {
 };
 
 // The empty text for an identifier without a name.
-const char* triggerNameForLog(int32_t trigger)
+std::string_view triggerNameForLog(int32_t trigger)
 {
-    for (const TriggerName& entry : kTriggerNames) {
-        if (entry.trigger == trigger) return entry.name;
-    }
-    return "";
+    return calllog::nameOf(kTriggerNames, trigger);
 }
 
 void sendTrigger(zumivraRedir::ITask& task, int32_t trigger, const std::string& context, zuerr::Status& status)

@@ -1,5 +1,6 @@
 // Waiting on a task and asking about its progress.
 
+#include "foundation/report/namedValues.h"
 #include "zuferry/interfaces/waveform.h"
 #include "zuotai_tt/frames/taskCall.h"
 #include "zuotai_tt_mbcs/tasks.h"
@@ -9,11 +10,7 @@
 namespace {
 
 // The moments whose time a task can report, by the names the call log gives them.
-struct TimestampEventName {
-    int32_t event;
-    std::string_view name;
-};
-constexpr TimestampEventName kTimestampEventNames[] = {
+constexpr calllog::NamedValue kTimestampEventNames[] = {
     {12490, "ReferenceTrigger"},
     {12491, "StartTrigger"},
     {14641, "ArmStartTrigger"},
@@ -23,10 +20,7 @@ constexpr TimestampEventName kTimestampEventNames[] = {
 // Empty for a value without a name; the task receives it all the same.
 std::string_view timestampEventName(int32_t event)
 {
-    for (const TimestampEventName& known : kTimestampEventNames) {
-        if (known.event == event) return known.name;
-    }
-    return {};
+    return calllog::nameOf(kTimestampEventNames, event);
 }
 
 void recordTimestamp(calllog::Records& out, const OtAbsoluteTime* timestamp)

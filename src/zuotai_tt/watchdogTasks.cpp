@@ -1,6 +1,7 @@
 // Watchdog timer tasks: their creation for one device, the control of their timer, and the states
 // that the outputs of a task's devices take when the timer expires.
 
+#include "foundation/report/namedValues.h"
 #include "zuerr/StatusHolder.h"
 #include "zuferry/cpp/CStringList.h"
 #include "zuferry/ot/OTArrayViewAdapter.h"
@@ -26,16 +27,11 @@ constexpr uint32_t kAttributeWatchdogTimeout = 0x21A9;
 constexpr int32_t kResetTimer = 0;
 constexpr int32_t kClearExpiration = 1;
 
+constexpr calllog::NamedValue kActionNames[] = {{kResetTimer, "ResetTimer"}, {kClearExpiration, "ClearExpiration"}};
+
 std::string_view actionName(int32_t action)
 {
-    switch (action) {
-    case kResetTimer:
-        return "ResetTimer";
-    case kClearExpiration:
-        return "ClearExpiration";
-    default:
-        return {};
-    }
+    return calllog::nameOf(kActionNames, action);
 }
 
 // The host's input arrays come as pointers to their handles. Each is recorded only when the
