@@ -35,6 +35,7 @@ using CleanupProcedure = MgErr (*)(uint64_t cookie);
     X(PStrCmp, int32_t(const uint8_t* first, const uint8_t* second))                                                   \
     X(RTSetCleanupProc, MgErr(CleanupProcedure procedure, uint64_t cookie, int32_t mode))                              \
     X(UDCookieToSesn, MgErr(uintptr_t refnum, uint64_t* session))                                                      \
+    X(UDCookieToName, MgErr(UHandle* name, uintptr_t refnum))                                                          \
     X(UDRegisterSesn,                                                                                                  \
       MgErr(UHandle sessionName, uint64_t session, UHandle typeName, UHandle className, uintptr_t refnum,              \
             int32_t kind, UHandle libraryPattern, int32_t flags, UHandle createProcedure, UHandle destroyProcedure))   \

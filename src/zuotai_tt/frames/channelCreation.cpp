@@ -1,0 +1,103 @@
+#include "zuotai_tt/frames/channelCreation.h"
+
+#include "foundation/host/hostFunctions.h"
+#include "taskLookup.h"
+#include "zuadeutils/nOTConvert.h"
+#include "zuadeutils/otStringHandle.h"
+#include "zuerr/PlatformStatus.h"
+#include "zuerr/StatusHolder.h"
+#include "zuerr/errors.h"
+#include "zuferry/cpp/joinStrings.h"
+#include "zuotai_tt/frames/hostTexts.h"
+#include "zuotai_tt/taskCreation.h"
+
+namespace frames {
+namespace {
+
+constexpr const char* kNameSeparator = ", ";
+
+// The refnum's name as the host gives it, trimmed; a handle of its own, lent to the host.
+std::string refnumName(uintptr_t taskRefnum, zuerr::Status& status)
+{
+    auto handle = reinterpret_cast<OtString>(host::DSNewHandle(sizeof(OtStringBlock)));
+    if (handle == nullptr) {
+        status.fail(zuerr::kErrorMemoryFull);
+        return {};
+    }
+    (*handle)->length = 0;
+    host::UDCookieToName(reinterpret_cast<host::UHandle*>(&handle), taskRefnum);
+    std::string name = trimmedText(handle, status);
+    host::DSDisposeHandle(host::asHandle(handle));
+    return name;
+}
+
+} // namespace
+
+nZUOTAI100::TaskPtr resolveCallTask(const uint32_t* applicationInstance, uintptr_t taskRefnum, zuerr::Status& status)
+{
+    if (status.isError()) return {};
+    uint64_t session = 0;
+    host::UDCookieToSesn(taskRefnum, &session);
+    if (session == 0) {
+        const std::string channels = refnumName(taskRefnum, status);
+        if (status.isError()) return {};
+        nZUOTAI100::TaskRequest request;
+        request.applicationInstance = applicationInstance;
+        request.hostRefnum = taskRefnum;
+        request.taskValueOut = &session;
+        request.autoCleanup = true;
+        zuerr::Status creationStatus;
+        nZUOTAI100::autoCreateAndRegisterTask(request, channels, creationStatus, status);
+    }
+    return nZUOTAI100::lookupTask(session, status);
+}
+
+void writeChannelNamesOut(const std::vector<std::string>& names, OtString namesOut, zuerr::Status& status)
+{
+    if (namesOut == nullptr) return;
+    zuerr::PlatformStatusAdapter adapter(status);
+    std::string joined;
+    zuferry::joinStrings(names, kNameSeparator, joined, adapter);
+    OtString handle = namesOut;
+    if (adapter.record().isError()) {
+        zuadeutils::clearOtString(&handle);
+        return;
+    }
+    zuadeutils::copyUtf8ToOtString(joined.data(), joined.size(), &handle, adapter);
+}
+
+namespace creator {
+
+void Text::convert(zuerr::Status& status)
+{
+    text = hostText(handle, status);
+}
+
+void Trimmed::convert(zuerr::Status& status)
+{
+    text = trimmedText(handle, status);
+}
+
+} // namespace creator
+
+namespace detail {
+
+nZUOTAI100::TaskPtr resolveTask(const Creator& creator, zuerr::Status& status)
+{
+    return resolveCallTask(creator.applicationInstance, creator.taskRefnum, status);
+}
+
+void reportNames(const Creator& creator, const std::vector<std::string>& names, zuerr::Status& status)
+{
+    zuerr::StatusHolder holder(&status);
+    writeChannelNamesOut(names, creator.namesOut, holder.status());
+}
+
+int32_t finish(ExportCall& call, const Creator& creator)
+{
+    return call.finish(creator.errorInfo,
+                       [&](calllog::Records& out) { out.hostText("channelNamesOut", creator.namesOut); });
+}
+
+} // namespace detail
+} // namespace frames

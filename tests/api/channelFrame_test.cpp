@@ -1,0 +1,125 @@
+// The frame of the channel creators, through KexCreateAIVoltageChan: the task behind the host's
+// refnum (made on the fly for a refnum without one), the arguments as the plug-in receives them,
+// the created names for the host, and the call log.
+
+#include "callLogView.h"
+#include "taskExports.h"
+#include "zuotai_tt_mbcs/channels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::CallLogView;
+
+constexpr uintptr_t kUnboundRefnum = 0x9100;
+constexpr int32_t kInvalidTask = -200088;
+constexpr int32_t kDifferential = 10106;
+constexpr int32_t kVolts = 10348;
+constexpr int32_t kTerminalConfigEnum = 4247;
+
+class ChannelFrameTest : public testsupport::TaskExportTest {
+protected:
+    void nameRefnum(uintptr_t refnum, std::string_view name) const
+    {
+        host_.entry<void(uintptr_t, const char*, int32_t)>("StandinSetRefnumName")(refnum, name.data(),
+                                                                                   static_cast<int32_t>(name.size()));
+    }
+    int64_t nameRequests() const { return host_.entry<int64_t()>("StandinRefnumNameRequests")(); }
+    int32_t createVoltage(uintptr_t refnum, std::string_view channel, std::string_view name, OtString namesOut,
+                          OtString errorInfo, std::string_view scale = " \tmyScale ")
+    {
+        return KexCreateAIVoltageChan(nullptr, refnum, text(channel), text(name), kDifferential, -5.0, 5.0, kVolts,
+                                      text(scale), namesOut, errorInfo);
+    }
+    // The plug-in's creator calls, without the item adder's address at their end.
+    std::vector<std::string> creations()
+    {
+        std::vector<std::string> lines = plugin().callsTo("createAIVoltageChannel");
+        for (std::string& line : lines) line.erase(line.rfind(",@"));
+        return lines;
+    }
+};
+
+TEST_F(ChannelFrameTest, AnUnboundRefnumGetsATaskOverItsTrimmedNameAndKeepsIt)
+{
+    nameRefnum(kUnboundRefnum, " \tch1\r\n");
+    OtString namesOut = text("old");
+    ASSERT_EQ(createVoltage(kUnboundRefnum, " Dev1/ai1", "volts", namesOut, text("")), 0);
+    const uint64_t task = sessionOf(kUnboundRefnum);
+    ASSERT_NE(task, 0u);
+    EXPECT_EQ(textOf(namesOut), "volts");
+    // The channel texts keep their blanks; the scale loses them.
+    EXPECT_EQ(creations(), std::vector<std::string>{
+                               "createAIVoltageChannel(task1,\" Dev1/ai1\",\"volts\",10106,-5,5,10348,\"myScale\""});
+
+    ASSERT_EQ(createVoltage(kUnboundRefnum, "Dev1/ai2", "more", namesOut, text("")), 0);
+    EXPECT_EQ(sessionOf(kUnboundRefnum), task);
+    EXPECT_EQ(nameRequests(), 1) << "the bound refnum is not asked for its name again";
+    EXPECT_EQ(textOf(namesOut), "more");
+}
+
+TEST_F(ChannelFrameTest, AFailedResolutionCallsNoOperationAndEmptiesTheNames)
+{
+    const uint64_t task = createTask();
+    KexDestroyTask(task, nullptr);
+    // The refnum's session still holds the destroyed task's value.
+    OtString namesOut = text("old");
+    OtString errorInfo = text("");
+    EXPECT_EQ(createVoltage(kFirstRefnum, "Dev1/ai1", "volts", namesOut, errorInfo), kInvalidTask);
+    EXPECT_EQ(textOf(namesOut), "");
+    EXPECT_TRUE(holdsErrorText(errorInfo));
+    EXPECT_TRUE(creations().empty());
+}
+
+TEST_F(ChannelFrameTest, APluginErrorStillHandsBackTheNamesMadeBeforeIt)
+{
+    createTask();
+    plugin().fail("createAIVoltageChannel", -200077);
+    OtString namesOut = text("");
+    OtString errorInfo = text("");
+    EXPECT_EQ(createVoltage(kFirstRefnum, "Dev1/ai1", "volts", namesOut, errorInfo), -200077);
+    EXPECT_EQ(textOf(namesOut), "volts");
+    EXPECT_TRUE(holdsErrorText(errorInfo));
+}
+
+TEST_F(ChannelFrameTest, ANullNamesHandleReceivesNothing)
+{
+    createTask();
+    EXPECT_EQ(createVoltage(kFirstRefnum, "Dev1/ai1", "volts", nullptr, nullptr), 0);
+    EXPECT_EQ(creations().size(), 1u);
+}
+
+TEST_F(ChannelFrameTest, TheCallIsRecordedInTheCreatorsOrder)
+{
+    CallLogView::offer();
+    createTask();
+    OtString namesOut = text("");
+    ASSERT_EQ(createVoltage(kFirstRefnum, "Dev1/ai1", "volts", namesOut, text("")), 0);
+    const auto records = CallLogView::lastCall();
+    CallLogView::expect(records, {
+                                     {kKivParam, 0, "taskName", 1, 12, 79},
+                                     {kKivParam, 1, "channelNameIn", 1, 5, 79},
+                                     {kKivParam, 2, "physicalChannelName", 1, 8, 79},
+                                     {kKivParam, 3, "terminalConfig", 4, 8, 103},
+                                     {kKivParam, 4, "minVal", 8, 8, 19},
+                                     {kKivParam, 5, "maxVal", 8, 8, 19},
+                                     {kKivParam, 6, "units", 4, 8, 103},
+                                     {kKivParam, 7, "customScaleName", 1, 10, 79},
+                                     {kKivEndParams, 8, "", 0, 0, 0},
+                                     {kKivReturn, 0, "channelNamesOut", 1, 5, 79},
+                                     {kKivReturn, 1, "extendedErrorInfoForKiv", 1, 0, 79},
+                                     {kKivFunctionReturn, 2, "", 4, 4, 23},
+                                     {kKivEndReturns, 3, "", 0, 0, 0},
+                                 });
+    EXPECT_EQ(CallLogView::text(records[0]), "_invalidTask");
+    EXPECT_EQ(CallLogView::value<int32_t>(records[3]), kTerminalConfigEnum);
+    EXPECT_EQ(CallLogView::value<int32_t>(records[3], 4), kDifferential);
+    EXPECT_EQ(CallLogView::text(records[7]), " \tmyScale ") << "the host's bytes as they stand";
+    EXPECT_EQ(CallLogView::text(records[9]), "volts");
+}
+
+} // namespace
