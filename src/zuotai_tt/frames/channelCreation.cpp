@@ -87,16 +87,17 @@ nZUOTAI100::TaskPtr resolveTask(const Creator& creator, zuerr::Status& status)
     return resolveCallTask(creator.applicationInstance, creator.taskRefnum, status);
 }
 
-void reportNames(const Creator& creator, const std::vector<std::string>& names, zuerr::Status& status)
+void reportNames(OtString namesOut, const std::vector<std::string>& names, zuerr::Status& status)
 {
     zuerr::StatusHolder holder(&status);
-    writeChannelNamesOut(names, creator.namesOut, holder.status());
+    writeChannelNamesOut(names, namesOut, holder.status());
 }
 
-int32_t finish(ExportCall& call, const Creator& creator)
+int32_t finish(ExportCall& call, OtString errorInfo, std::span<const NamesOut> outputs)
 {
-    return call.finish(creator.errorInfo,
-                       [&](calllog::Records& out) { out.hostText("channelNamesOut", creator.namesOut); });
+    return call.finish(errorInfo, [&](calllog::Records& out) {
+        for (const NamesOut& output : outputs) out.hostText(output.name, output.handle);
+    });
 }
 
 } // namespace detail

@@ -20,6 +20,7 @@
 #include "zuotai_tt/frames/taskCall.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -82,6 +83,15 @@ struct U32 {
 
     void record(calllog::Records& in) const { in.value(name, value, calllog::kU32); }
     uint32_t pass() const { return value; }
+};
+// A 32-bit integer that the call log records under the unsigned code; the operation takes the
+// same 32 bits.
+struct I32As1 {
+    const char* name;
+    int32_t value;
+
+    void record(calllog::Records& in) const { in.value(name, value, calllog::kU32); }
+    int32_t pass() const { return value; }
 };
 // A 32-bit value as the host passed it; the operation takes one byte, 1 for any value but 0.
 struct Bool {
@@ -158,6 +168,12 @@ struct Creator {
     std::span<const uint8_t> viewOrder = {};
 };
 
+// A names output of a creator that has more than one: its name in the call log, the host's handle.
+struct NamesOut {
+    const char* name;
+    OtString handle;
+};
+
 namespace detail {
 
 // Applies the function to the element of the tuple at a run-time index.
@@ -176,17 +192,28 @@ template <class Tuple, class Function> void forEachIn(Tuple& tuple, std::span<co
     for (const uint8_t index : order) atIndex(tuple, index, function, std::make_index_sequence<kCount>{});
 }
 
-// The task of the call, the names of the channels it made into the host's handle (also after a
+// The task of the call, the names of the channels it made into each output (also after a
 // failure, from a clean status of their own), and the returns.
 nZUOTAI100::TaskPtr resolveTask(const Creator& creator, zuerr::Status& status);
-void reportNames(const Creator& creator, const std::vector<std::string>& names, zuerr::Status& status);
-int32_t finish(ExportCall& call, const Creator& creator);
+void reportNames(OtString namesOut, const std::vector<std::string>& names, zuerr::Status& status);
+int32_t finish(ExportCall& call, OtString errorInfo, std::span<const NamesOut> outputs);
+
+// One item adder over each names vector, handed to the function in the vectors' order.
+template <std::size_t N, class Function, std::size_t... I>
+void withAdders(std::array<std::vector<std::string>, N>& names, Function&& function, std::index_sequence<I...>)
+{
+    std::array<zuferry::ItemAdderAdapter, N> adapters{zuferry::ItemAdderAdapter(&names[I])...};
+    function(std::array<zumivraRedir::AdderText, N>{adapters[I].adder()...});
+}
 
 } // namespace detail
 
-// The frame with the operation given as a callable, work(task, adder, status, kinds...), for the
-// creators whose operation takes the arguments in another order.
-template <class Work, class... Kinds> int32_t createChannelWith(const Creator& creator, Work&& work, Kinds... kinds)
+// The frame for a creator with several names outputs, which stand in place of the creator's
+// namesOut: work(task, adders, status, kinds...) receives one item adder per output, in their
+// order; the names are written and logged in that order.
+template <std::size_t N, class Work, class... Kinds>
+int32_t createChannelIntoWith(const Creator& creator, const std::array<NamesOut, N>& outputs, Work&& work,
+                              Kinds... kinds)
 {
     std::tuple<Kinds...> arguments{std::move(kinds)...};
     TaskCall call(creator.loggedName, 0);
@@ -196,15 +223,30 @@ template <class Work, class... Kinds> int32_t createChannelWith(const Creator& c
     call.run([&](zuerr::Status& status) {
         const nZUOTAI100::TaskPtr task = detail::resolveTask(creator, status);
         std::apply([&](auto&... each) { (creator::convert(each, status), ...); }, arguments);
-        std::vector<std::string> names;
+        std::array<std::vector<std::string>, N> names;
         if (task) {
             detail::forEachIn(arguments, creator.viewOrder, [&](auto& kind) { creator::makeView(kind, status); });
-            zuferry::ItemAdderAdapter adder(&names);
-            std::apply([&](const auto&... each) { work(*task, adder.adder(), &status, each...); }, arguments);
+            detail::withAdders(
+                names,
+                [&](const std::array<zumivraRedir::AdderText, N>& adders) {
+                    std::apply([&](const auto&... each) { work(*task, adders, &status, each...); }, arguments);
+                },
+                std::make_index_sequence<N>{});
         }
-        detail::reportNames(creator, names, status);
+        for (std::size_t i = 0; i < N; ++i) detail::reportNames(outputs[i].handle, names[i], status);
     });
-    return detail::finish(call, creator);
+    return detail::finish(call, creator.errorInfo, outputs);
+}
+
+// The frame with the operation given as a callable, work(task, adder, status, kinds...), for the
+// creators whose operation takes the arguments in another order.
+template <class Work, class... Kinds> int32_t createChannelWith(const Creator& creator, Work&& work, Kinds... kinds)
+{
+    return createChannelIntoWith(
+        creator, std::array{NamesOut{"channelNamesOut", creator.namesOut}},
+        [&work](zumivraRedir::ITask& task, const std::array<zumivraRedir::AdderText, 1>& adders, zuerr::Status* status,
+                const auto&... arguments) { work(task, adders[0], status, arguments...); },
+        std::move(kinds)...);
 }
 
 // The frame with the task operation that takes the arguments in their order.
@@ -216,6 +258,53 @@ int32_t createChannel(const Creator& creator, Operation operation, Kinds... kind
         [operation](zumivraRedir::ITask& task, zumivraRedir::AdderText adder, zuerr::Status* status,
                     const auto&... arguments) { (task.*operation)(arguments.pass()..., adder, status); },
         std::move(kinds)...);
+}
+
+// The frame with several names outputs and the task operation that takes the arguments in their
+// order, then one item adder per output.
+template <std::size_t N, class Operation, class... Kinds>
+int32_t createChannelInto(const Creator& creator, const std::array<NamesOut, N>& outputs, Operation operation,
+                          Kinds... kinds)
+{
+    return createChannelIntoWith(
+        creator, outputs,
+        [operation](zumivraRedir::ITask& task, const std::array<zumivraRedir::AdderText, N>& adders,
+                    zuerr::Status* status, const auto&... arguments) {
+            std::apply([&](auto... adder) { (task.*operation)(arguments.pass()..., adder..., status); }, adders);
+        },
+        std::move(kinds)...);
+}
+
+namespace detail {
+
+// The logged order of the creators whose channel's name goes before their physical channel (the
+// first two arguments): 1, 0, then the others in argument order.
+template <std::size_t Count>
+inline constexpr std::array<uint8_t, Count> kNameBeforeChannel = [] {
+    static_assert(Count >= 2);
+    std::array<uint8_t, Count> order{1, 0};
+    for (std::size_t i = 2; i < Count; ++i) order[i] = static_cast<uint8_t>(i);
+    return order;
+}();
+
+} // namespace detail
+
+// The frame for a creator that records the channel's name before the physical channel, and the
+// rest of its arguments in their order.
+template <class Operation, class... Kinds>
+int32_t createChannelNameFirst(Creator creator, Operation operation, Kinds... kinds)
+{
+    creator.loggedOrder = detail::kNameBeforeChannel<sizeof...(Kinds)>;
+    return createChannel(creator, operation, std::move(kinds)...);
+}
+
+// The same for a creator with several names outputs.
+template <std::size_t N, class Operation, class... Kinds>
+int32_t createChannelIntoNameFirst(Creator creator, const std::array<NamesOut, N>& outputs, Operation operation,
+                                   Kinds... kinds)
+{
+    creator.loggedOrder = detail::kNameBeforeChannel<sizeof...(Kinds)>;
+    return createChannelInto(creator, outputs, operation, std::move(kinds)...);
 }
 
 } // namespace frames

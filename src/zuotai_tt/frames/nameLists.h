@@ -12,6 +12,7 @@
 #include "zuerr/Status.h"
 #include "zuferry/cpp/CStringList.h"
 #include "zuferry/interfaces/strings.h"
+#include "zuotai_tt_mbcs/hostTypes.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ inline constexpr zuferry_StringList kEmptyChannelList{nullptr, 0};
 // The names of a list text split at commas, each trimmed, numbered ranges expanded; empty once
 // the status holds an error or when the list is refused (its status then tells why).
 std::vector<std::string> splitNames(std::string_view text, zuerr::Status& status);
+
+// The names of a host's list text: converted as the host texts are, then split as above.
+std::vector<std::string> hostNames(OtString handle, zuerr::Status& status);
 
 // A CStringList over names, which must outlive it unchanged. A list that cannot be built throws
 // zuerr::Exception with the failure's status.

@@ -53,6 +53,20 @@ template <class T, class... Args> T firstOf(Args... args)
     return found;
 }
 
+// The second argument of type T, or a null one.
+template <class T, class... Args> T secondOf(Args... args)
+{
+    T found{};
+    int seen = 0;
+    auto look = [&]([[maybe_unused]] auto arg) {
+        if constexpr (std::is_same_v<decltype(arg), T>) {
+            if (++seen == 2) found = arg;
+        }
+    };
+    (look(args), ...);
+    return found;
+}
+
 inline void addName(StringAdder* adder, const char* name, Status* status)
 {
     if (adder == nullptr || adder->table == nullptr || name == nullptr || *name == '\0') return;
@@ -96,9 +110,14 @@ template <class... Args> void fillOutput(const Settings& settings, Args... args)
     if (settings.outputSize != 0) (one(args), ...);
 }
 
-// The text of setText, through the call's string interface.
+// The text of setText, through the call's string interface; a creator with a second adder of
+// names (the rosette's calculated channels) appends it there.
 template <class... Args> void writeText(const Settings& settings, Status* status, Args... args)
 {
+    if (settings.hasText && secondOf<Names>(args...) != nullptr) {
+        addName(secondOf<Names>(args...), settings.text.c_str(), status);
+        return;
+    }
     StringInterface* string = firstOf<Str>(args...);
     if (!settings.hasText || string == nullptr || string->table == nullptr) return;
     string->table->assign(string, settings.text.data(), settings.text.size(), status);

@@ -65,7 +65,8 @@ __declspec(dllexport) void StandinPlugin_setResultF64(const char* entry, double 
 // report.
 __declspec(dllexport) void StandinPlugin_setOutput(const char* entry, const void* bytes, uint32_t size);
 // Later calls of the entry assign the text (null: none) through their string interface, when
-// they have one, before they report.
+// they have one, before they report. A creator with a second names adder (the rosette's) appends
+// the text through that adder instead.
 __declspec(dllexport) void StandinPlugin_setText(const char* entry, const char* text);
 // A create entry returns null (on: non-zero).
 __declspec(dllexport) void StandinPlugin_nullHandle(const char* entry, int32_t on);
