@@ -119,6 +119,18 @@ template <std::size_t N> struct Named {
     void record(calllog::Records& in) const { in.text(name, calllog::nameOf(names, value)); }
     int32_t pass() const { return value; }
 };
+template <std::size_t N> Named(const char*, const calllog::NamedValue (&)[N], int32_t) -> Named<N>;
+
+inline zuferry::ot::OTArrayViewAdapter<double> viewOf(zuferry::ot::HostArrayHandle<double> handle,
+                                                      zuerr::Status& status)
+{
+    return zuferry::ot::makeArrayViewF64(handle, status);
+}
+inline zuferry::ot::OTArrayViewAdapter<int32_t> viewOf(zuferry::ot::HostArrayHandle<int32_t> handle,
+                                                       zuerr::Status& status)
+{
+    return zuferry::ot::makeArrayViewI32(handle, status);
+}
 
 template <class Element, calllog::TypeCode Code> struct Array {
     using Handle = zuferry::ot::HostArrayHandle<Element>;
@@ -129,14 +141,7 @@ template <class Element, calllog::TypeCode Code> struct Array {
     zuferry::ot::OTArrayViewAdapter<Element> view;
 
     void record(calllog::Records& in) const { in.array1D<Element>(name, asHandle(), Code); }
-    void makeView(zuerr::Status& status)
-    {
-        if constexpr (std::is_same_v<Element, double>) {
-            view = zuferry::ot::makeArrayViewF64(asHandle(), status);
-        } else {
-            view = zuferry::ot::makeArrayViewI32(asHandle(), status);
-        }
-    }
+    void makeView(zuerr::Status& status) { view = viewOf(asHandle(), status); }
     const zuferry::ot::OTArrayViewAdapter<Element>* pass() const { return &view; }
     Handle asHandle() const { return reinterpret_cast<Handle>(handle); }
 };
