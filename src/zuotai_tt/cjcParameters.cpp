@@ -1,5 +1,6 @@
 // The cold-junction source and channel of thermocouple channels that a task already has.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/hostTexts.h"
 #include "zuotai_tt/frames/nameLists.h"
 #include "zuotai_tt/frames/taskCall.h"
@@ -10,8 +11,7 @@
 
 namespace {
 
-// The enumeration under which the call log names a CJC source.
-constexpr int32_t kCJCSourceEnumeration = 4149;
+using namespace channelEnumerations;
 
 } // namespace
 
@@ -21,7 +21,7 @@ KEX_EXPORT int32_t KexSetCJCParameters(uint64_t task, OtString activeChannel, in
     frames::TaskCall call("KexSetCJCParameters", task);
     call.params([&](calllog::Records& in) {
         in.hostText("activeChannel", activeChannel);
-        in.enumValue("cjcSource", kCJCSourceEnumeration, cjcSource);
+        in.enumValue("cjcSource", kCjcSourceEnum, cjcSource);
         in.hostText("cjcChannel", cjcChannel);
     });
     call.lookUp();

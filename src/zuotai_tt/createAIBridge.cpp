@@ -2,6 +2,7 @@
 // table or a pair of polynomials. The three quantities of one scaling differ only in their name,
 // the enumeration of their units and their operation.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
@@ -11,17 +12,10 @@
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kForceUnitsEnum = 12149;
-constexpr int32_t kPressureUnitsEnum = 12150;
-constexpr int32_t kTorqueUnitsEnum = 12151;
-constexpr int32_t kBridgeConfigEnum = 135;
-constexpr int32_t kExcitationSourceEnum = 6132;
-constexpr int32_t kElectricalUnitsEnum = 12167;
-constexpr int32_t kPhysicalUnitsEnum = 12168;
 
 // The arguments before the scaling, which every bridge creator has.
 struct Bridge {
@@ -35,29 +29,22 @@ struct Bridge {
     double voltageExcitVal;
     double nominalBridgeResistance;
 };
-constexpr std::size_t kBridgeArguments = 9;
-
-// The channel's name is recorded before the physical channel; the rest in argument order.
-constexpr uint8_t kNameBeforeChannel[] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 // The bridge's arguments, the scaling's in their own order, then the custom scale name.
 template <class Operation, class... Scaling>
 int32_t createBridgeChannel(frames::Creator creator, Operation operation, const Bridge& bridge,
                             std::tuple<Scaling...> scaling, OtString customScaleName)
 {
-    constexpr std::size_t kArguments = kBridgeArguments + sizeof...(Scaling) + 1;
-    static_assert(kArguments <= std::size(kNameBeforeChannel));
-    creator.loggedOrder = std::span(kNameBeforeChannel, kArguments);
     return std::apply(
         [&](Scaling&... each) {
-            return frames::createChannel(creator, operation, Text{"physicalChannelName", bridge.physicalChannelName},
-                                         Text{"channelNameIn", bridge.channelNameIn}, F64{"minVal", bridge.minVal},
-                                         F64{"maxVal", bridge.maxVal}, bridge.units,
-                                         Enum{"bridgeConfig", kBridgeConfigEnum, bridge.bridgeConfig},
-                                         Enum{"voltageExcitSource", kExcitationSourceEnum, bridge.voltageExcitSource},
-                                         F64{"voltageExcitVal", bridge.voltageExcitVal},
-                                         F64{"nominalBridgeResistance", bridge.nominalBridgeResistance},
-                                         std::move(each)..., Trimmed{"customScaleName", customScaleName});
+            return frames::createChannelNameFirst(
+                creator, operation, Text{"physicalChannelName", bridge.physicalChannelName},
+                Text{"channelNameIn", bridge.channelNameIn}, F64{"minVal", bridge.minVal}, F64{"maxVal", bridge.maxVal},
+                bridge.units, Enum{"bridgeConfig", kBridgeConfigEnum, bridge.bridgeConfig},
+                Enum{"voltageExcitSource", kExcitationSourceEnum, bridge.voltageExcitSource},
+                F64{"voltageExcitVal", bridge.voltageExcitVal},
+                F64{"nominalBridgeResistance", bridge.nominalBridgeResistance}, std::move(each)...,
+                Trimmed{"customScaleName", customScaleName});
         },
         scaling);
 }

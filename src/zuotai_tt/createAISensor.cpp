@@ -2,33 +2,17 @@
 // position sensors, eddy-current proximity probes, accelerometers, IEPE velocity and force sensors,
 // microphones.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using frames::createChannelNameFirst;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kTemperatureUnitsEnum = 4147;
-constexpr int32_t kLVDTUnitsEnum = 2320;
-constexpr int32_t kLVDTSensitivityUnitsEnum = 8602;
-constexpr int32_t kRVDTUnitsEnum = 2167;
-constexpr int32_t kRVDTSensitivityUnitsEnum = 8603;
-constexpr int32_t kProxProbeUnitsEnum = 10944;
-constexpr int32_t kProxProbeSensitivityUnitsEnum = 10943;
-constexpr int32_t kAccelUnitsEnum = 1651;
-constexpr int32_t kAccelSensitivityUnitsEnum = 8604;
-constexpr int32_t kVelocityUnitsEnum = 12276;
-constexpr int32_t kVelocitySensitivityUnitsEnum = 12279;
-constexpr int32_t kForceUnitsEnum = 12149;
-constexpr int32_t kForceSensitivityUnitsEnum = 12161;
-constexpr int32_t kSoundPressureUnitsEnum = 5416;
-constexpr int32_t kTerminalConfigEnum = 4247;
-constexpr int32_t kExcitationSourceEnum = 6132;
-constexpr int32_t kACExcitWireModeEnum = 6349;
 
 } // namespace
 
@@ -53,7 +37,7 @@ KEX_EXPORT int32_t KexCreateAIPosLVDTChan(const uint32_t* applicationInstance, u
         {"KexCreateAIPosLVDTChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
         &ITask::createAIPosLVDTChannel, Text{"physicalChannelName", physicalChannelName},
         Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
-        Enum{"units", kLVDTUnitsEnum, units}, F64{"sensitivity", sensitivity},
+        Enum{"units", kLinearPositionUnitsEnum, units}, F64{"sensitivity", sensitivity},
         Enum{"sensitivityUnits", kLVDTSensitivityUnitsEnum, sensitivityUnits},
         Enum{"voltageExcitSource", kExcitationSourceEnum, voltageExcitSource}, F64{"excitVal", excitVal},
         F64{"excitFreq", excitFreq}, Enum{"ACExcitWireMode", kACExcitWireModeEnum, acExcitWireMode},
@@ -71,7 +55,7 @@ KEX_EXPORT int32_t KexCreateAIPosRVDTChan(const uint32_t* applicationInstance, u
         {"KexCreateAIPosRVDTChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
         &ITask::createAIPosRVDTChannel, Text{"physicalChannelName", physicalChannelName},
         Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
-        Enum{"units", kRVDTUnitsEnum, units}, F64{"sensitivity", sensitivity},
+        Enum{"units", kAngularPositionUnitsEnum, units}, F64{"sensitivity", sensitivity},
         Enum{"sensitivityUnits", kRVDTSensitivityUnitsEnum, sensitivityUnits},
         Enum{"voltageExcitSource", kExcitationSourceEnum, voltageExcitSource}, F64{"excitVal", excitVal},
         F64{"excitFreq", excitFreq}, Enum{"ACExcitWireMode", kACExcitWireModeEnum, acExcitWireMode},

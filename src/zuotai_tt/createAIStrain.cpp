@@ -1,5 +1,6 @@
 // Analog-input strain-gage, rosette strain-gage, voltage-with-excitation and bridge channels.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
@@ -7,18 +8,10 @@
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kStrainUnitsEnum = 2433;
-constexpr int32_t kStrainConfigEnum = 2434;
-constexpr int32_t kExcitationSourceEnum = 6132;
-constexpr int32_t kRosetteTypeEnum = 12286;
-constexpr int32_t kTerminalConfigEnum = 4247;
-constexpr int32_t kVoltageUnitsEnum = 4244;
-constexpr int32_t kBridgeConfigEnum = 135;
-constexpr int32_t kBridgeUnitsEnum = 12178;
 
 } // namespace
 

@@ -1,36 +1,16 @@
 // Analog-input temperature (thermocouple, RTD, thermistor), frequency-through-voltage and
 // resistance channels.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
-#include <iterator>
-
 namespace {
+
+using namespace channelEnumerations;
 
 using namespace frames::creator;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kTemperatureUnitsEnum = 4147;
-constexpr int32_t kThermocoupleTypeEnum = 4176;
-constexpr int32_t kCjcSourceEnum = 4149;
-constexpr int32_t kRtdTypeEnum = 4146;
-constexpr int32_t kResistanceConfigEnum = 6273;
-constexpr int32_t kExcitationSourceEnum = 6132;
-constexpr int32_t kFrequencyUnitsEnum = 2054;
-constexpr int32_t kResistanceUnitsEnum = 2389;
-
-// These creators record the channel's name before the physical channel, the rest in order.
-constexpr uint8_t kNameBeforeChannel[] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-
-template <class Operation, class... Kinds>
-int32_t createNameFirst(frames::Creator creator, Operation operation, Kinds... kinds)
-{
-    static_assert(sizeof...(Kinds) <= std::size(kNameBeforeChannel));
-    creator.loggedOrder = std::span(kNameBeforeChannel, sizeof...(Kinds));
-    return frames::createChannel(creator, operation, std::move(kinds)...);
-}
 
 } // namespace
 
@@ -41,7 +21,7 @@ KEX_EXPORT int32_t KexCreateAIThrmcplChan(const uint32_t* applicationInstance, u
                                           OtString errorInfo)
 {
     // Recorded under its older name, without the "AI".
-    return createNameFirst(
+    return frames::createChannelNameFirst(
         {"KexCreateThrmcplChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
         &ITask::createAIThrmcplChannel, Text{"physicalChannelName", physicalChannelName},
         Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
@@ -55,13 +35,13 @@ KEX_EXPORT int32_t KexCreateAIRTDChan(const uint32_t* applicationInstance, uintp
                                       int32_t currentExcitSource, double currentExcitVal, double r0,
                                       OtString channelNamesOut, OtString errorInfo)
 {
-    return createNameFirst({"KexCreateAIRTDChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
-                           &ITask::createAIRTDChannel, Text{"physicalChannelName", physicalChannelName},
-                           Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
-                           Enum{"units", kTemperatureUnitsEnum, units}, Enum{"rtdType", kRtdTypeEnum, rtdType},
-                           Enum{"resistanceConfig", kResistanceConfigEnum, resistanceConfig},
-                           Enum{"currentExcitSource", kExcitationSourceEnum, currentExcitSource},
-                           F64{"currentExcitVal", currentExcitVal}, F64{"r0", r0});
+    return frames::createChannelNameFirst(
+        {"KexCreateAIRTDChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo}, &ITask::createAIRTDChannel,
+        Text{"physicalChannelName", physicalChannelName}, Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal},
+        F64{"maxVal", maxVal}, Enum{"units", kTemperatureUnitsEnum, units}, Enum{"rtdType", kRtdTypeEnum, rtdType},
+        Enum{"resistanceConfig", kResistanceConfigEnum, resistanceConfig},
+        Enum{"currentExcitSource", kExcitationSourceEnum, currentExcitSource}, F64{"currentExcitVal", currentExcitVal},
+        F64{"r0", r0});
 }
 
 KEX_EXPORT int32_t KexCreateAIThrmstrChanIex(const uint32_t* applicationInstance, uintptr_t taskRefnum,
@@ -70,13 +50,13 @@ KEX_EXPORT int32_t KexCreateAIThrmstrChanIex(const uint32_t* applicationInstance
                                              int32_t currentExcitSource, double currentExcitVal, double a, double b,
                                              double c, OtString channelNamesOut, OtString errorInfo)
 {
-    return createNameFirst({"KexCreateAIThrmstrChanIex", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
-                           &ITask::createAIThrmstrChannelIex, Text{"physicalChannelName", physicalChannelName},
-                           Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
-                           Enum{"units", kTemperatureUnitsEnum, units},
-                           Enum{"resistanceConfig", kResistanceConfigEnum, resistanceConfig},
-                           Enum{"currentExcitSource", kExcitationSourceEnum, currentExcitSource},
-                           F64{"currentExcitVal", currentExcitVal}, F64{"a", a}, F64{"b", b}, F64{"c", c});
+    return frames::createChannelNameFirst(
+        {"KexCreateAIThrmstrChanIex", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
+        &ITask::createAIThrmstrChannelIex, Text{"physicalChannelName", physicalChannelName},
+        Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
+        Enum{"units", kTemperatureUnitsEnum, units}, Enum{"resistanceConfig", kResistanceConfigEnum, resistanceConfig},
+        Enum{"currentExcitSource", kExcitationSourceEnum, currentExcitSource}, F64{"currentExcitVal", currentExcitVal},
+        F64{"a", a}, F64{"b", b}, F64{"c", c});
 }
 
 KEX_EXPORT int32_t KexCreateAIThrmstrChanVex(const uint32_t* applicationInstance, uintptr_t taskRefnum,
@@ -85,7 +65,7 @@ KEX_EXPORT int32_t KexCreateAIThrmstrChanVex(const uint32_t* applicationInstance
                                              int32_t voltageExcitSource, double voltageExcitVal, double a, double b,
                                              double c, double r1, OtString channelNamesOut, OtString errorInfo)
 {
-    return createNameFirst(
+    return frames::createChannelNameFirst(
         {"KexCreateAIThrmstrChanVex", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
         &ITask::createAIThrmstrChannelVex, Text{"physicalChannelName", physicalChannelName},
         Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
@@ -99,11 +79,12 @@ KEX_EXPORT int32_t KexCreateAIFreqVoltageChan(const uint32_t* applicationInstanc
                                               double maxVal, int32_t units, double level, double hysteresis,
                                               OtString customScaleName, OtString channelNamesOut, OtString errorInfo)
 {
-    return createNameFirst({"KexCreateAIFreqVoltageChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
-                           &ITask::createAIFreqVoltageChannel, Text{"physicalChannelName", physicalChannelName},
-                           Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
-                           Enum{"units", kFrequencyUnitsEnum, units}, F64{"level", level},
-                           F64{"hysteresis", hysteresis}, Trimmed{"customScaleName", customScaleName});
+    return frames::createChannelNameFirst(
+        {"KexCreateAIFreqVoltageChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
+        &ITask::createAIFreqVoltageChannel, Text{"physicalChannelName", physicalChannelName},
+        Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
+        Enum{"units", kFrequencyUnitsEnum, units}, F64{"level", level}, F64{"hysteresis", hysteresis},
+        Trimmed{"customScaleName", customScaleName});
 }
 
 KEX_EXPORT int32_t KexCreateAIResistanceChan(const uint32_t* applicationInstance, uintptr_t taskRefnum,
@@ -112,11 +93,11 @@ KEX_EXPORT int32_t KexCreateAIResistanceChan(const uint32_t* applicationInstance
                                              int32_t currentExcitSrc, double extCurrentExcitVal,
                                              OtString customScaleName, OtString channelNamesOut, OtString errorInfo)
 {
-    return createNameFirst({"KexCreateAIResistanceChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
-                           &ITask::createAIResistanceChannel, Text{"physicalChannelName", physicalChannelName},
-                           Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
-                           Enum{"units", kResistanceUnitsEnum, units},
-                           Enum{"resistanceConfig", kResistanceConfigEnum, resistanceConfig},
-                           Enum{"currentExcitSrc", kExcitationSourceEnum, currentExcitSrc},
-                           F64{"extCurrentExcitVal", extCurrentExcitVal}, Trimmed{"customScaleName", customScaleName});
+    return frames::createChannelNameFirst(
+        {"KexCreateAIResistanceChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
+        &ITask::createAIResistanceChannel, Text{"physicalChannelName", physicalChannelName},
+        Text{"channelNameIn", channelNameIn}, F64{"minVal", minVal}, F64{"maxVal", maxVal},
+        Enum{"units", kResistanceUnitsEnum, units}, Enum{"resistanceConfig", kResistanceConfigEnum, resistanceConfig},
+        Enum{"currentExcitSrc", kExcitationSourceEnum, currentExcitSrc}, F64{"extCurrentExcitVal", extCurrentExcitVal},
+        Trimmed{"customScaleName", customScaleName});
 }

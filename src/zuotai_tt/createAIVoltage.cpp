@@ -1,32 +1,15 @@
 // Analog-input voltage, current, charge and accelerometer-voltage channels.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kTerminalConfigEnum = 4247;
-constexpr int32_t kVoltageUnitsEnum = 4244;
-constexpr int32_t kCurrentUnitsEnum = 1793;
-constexpr int32_t kVoltageRMSUnitsEnum = 6114;
-constexpr int32_t kCurrentRMSUnitsEnum = 6115;
-constexpr int32_t kChargeUnitsEnum = 12562;
-constexpr int32_t kAccelUnitsEnum = 1651;
-constexpr int32_t kAccelSensitivityUnitsEnum = 8604;
-constexpr int32_t kAccelChargeSensitivityUnitsEnum = 12564;
-constexpr int32_t kExcitSourceEnum = 6132;
-constexpr int32_t kShuntResistorLocEnum = 6130;
-
-// The voltage and current creators record the channel's name before the physical channel.
-constexpr uint8_t kNameBeforeChannel[] = {1, 0, 2, 3, 4, 5, 6, 7, 8};
-constexpr std::span<const uint8_t> nameBeforeChannel(std::size_t argumentCount)
-{
-    return std::span(kNameBeforeChannel, argumentCount);
-}
 
 } // namespace
 
@@ -35,8 +18,8 @@ KEX_EXPORT int32_t KexCreateAIVoltageChan(const uint32_t* applicationInstance, u
                                           double minVal, double maxVal, int32_t units, OtString customScaleName,
                                           OtString channelNamesOut, OtString errorInfo)
 {
-    return frames::createChannel(
-        {"KexCreateAIVoltageChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo, nameBeforeChannel(7)},
+    return frames::createChannelNameFirst(
+        {"KexCreateAIVoltageChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
         &ITask::createAIVoltageChannel, Text{"physicalChannelName", physicalChannelName},
         Text{"channelNameIn", channelNameIn}, Enum{"terminalConfig", kTerminalConfigEnum, terminalConfig},
         F64{"minVal", minVal}, F64{"maxVal", maxVal}, Enum{"units", kVoltageUnitsEnum, units},
@@ -49,8 +32,8 @@ KEX_EXPORT int32_t KexCreateAICurrentChan(const uint32_t* applicationInstance, u
                                           double extShuntResistorVal, OtString customScaleName,
                                           OtString channelNamesOut, OtString errorInfo)
 {
-    return frames::createChannel(
-        {"KexCreateAICurrentChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo, nameBeforeChannel(9)},
+    return frames::createChannelNameFirst(
+        {"KexCreateAICurrentChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
         &ITask::createAICurrentChannel, Text{"physicalChannelName", physicalChannelName},
         Text{"channelNameIn", channelNameIn}, Enum{"terminalConfig", kTerminalConfigEnum, terminalConfig},
         F64{"minVal", minVal}, F64{"maxVal", maxVal}, Enum{"units", kCurrentUnitsEnum, units},
@@ -63,13 +46,12 @@ KEX_EXPORT int32_t KexCreateAIVoltageRMSChan(const uint32_t* applicationInstance
                                              int32_t terminalConfig, double minVal, double maxVal, int32_t units,
                                              OtString customScaleName, OtString channelNamesOut, OtString errorInfo)
 {
-    return frames::createChannel({"KexCreateAIVoltageRMSChan", applicationInstance, taskRefnum, channelNamesOut,
-                                  errorInfo, nameBeforeChannel(7)},
-                                 &ITask::createAIVoltageRMSChannel, Text{"physicalChannelName", physicalChannelName},
-                                 Text{"channelNameIn", channelNameIn},
-                                 Enum{"terminalConfig", kTerminalConfigEnum, terminalConfig}, F64{"minVal", minVal},
-                                 F64{"maxVal", maxVal}, Enum{"units", kVoltageRMSUnitsEnum, units},
-                                 Trimmed{"customScaleName", customScaleName});
+    return frames::createChannelNameFirst(
+        {"KexCreateAIVoltageRMSChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
+        &ITask::createAIVoltageRMSChannel, Text{"physicalChannelName", physicalChannelName},
+        Text{"channelNameIn", channelNameIn}, Enum{"terminalConfig", kTerminalConfigEnum, terminalConfig},
+        F64{"minVal", minVal}, F64{"maxVal", maxVal}, Enum{"units", kVoltageRMSUnitsEnum, units},
+        Trimmed{"customScaleName", customScaleName});
 }
 
 KEX_EXPORT int32_t KexCreateAICurrentRMSChan(const uint32_t* applicationInstance, uintptr_t taskRefnum,
@@ -78,9 +60,8 @@ KEX_EXPORT int32_t KexCreateAICurrentRMSChan(const uint32_t* applicationInstance
                                              int32_t shuntResistorLoc, double extShuntResistorVal,
                                              OtString customScaleName, OtString channelNamesOut, OtString errorInfo)
 {
-    return frames::createChannel(
-        {"KexCreateAICurrentRMSChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo,
-         nameBeforeChannel(9)},
+    return frames::createChannelNameFirst(
+        {"KexCreateAICurrentRMSChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
         &ITask::createAICurrentRMSChannel, Text{"physicalChannelName", physicalChannelName},
         Text{"channelNameIn", channelNameIn}, Enum{"terminalConfig", kTerminalConfigEnum, terminalConfig},
         F64{"minVal", minVal}, F64{"maxVal", maxVal}, Enum{"units", kCurrentRMSUnitsEnum, units},
@@ -130,6 +111,6 @@ KEX_EXPORT int32_t KexCreateAIAccel4WireDCVoltageChannel(const uint32_t* applica
         Text{"channelNameIn", channelNameIn}, Enum{"terminalConfig", kTerminalConfigEnum, terminalConfig},
         F64{"minVal", minVal}, F64{"maxVal", maxVal}, Enum{"units", kAccelUnitsEnum, units},
         F64{"sensitivity", sensitivity}, Enum{"sensitivityUnits", kAccelSensitivityUnitsEnum, sensitivityUnits},
-        Enum{"voltageExcitSource", kExcitSourceEnum, voltageExcitSource}, F64{"voltageExcitVal", voltageExcitVal},
+        Enum{"voltageExcitSource", kExcitationSourceEnum, voltageExcitSource}, F64{"voltageExcitVal", voltageExcitVal},
         Bool{"useExcitForScaling", useExcitForScaling}, Trimmed{"customScale", customScale});
 }

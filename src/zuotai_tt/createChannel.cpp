@@ -1,15 +1,16 @@
 // Channels of any channel type, through the generic creator.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using zumivraRedir::AdderText;
 using zumivraRedir::ITask;
-
-constexpr int32_t kChannelTypeEnum = 6271;
 
 // The enumeration of a channel type's usage values, by which the call log records the usage; 0
 // for the types (digital ones among them) whose usage it does not record.
@@ -31,8 +32,6 @@ constexpr int32_t channelTypeUsageEnum(int32_t channelType)
     }
     return 0;
 }
-
-constexpr calllog::NamedValue kLineGroupingNames[] = {{0, "SingleLinePerChannel"}, {1, "MultipleLinesPerChannel"}};
 
 // The arguments in their order, or without the usage when its type has no usage enumeration.
 constexpr uint8_t kWithoutUsage[] = {0, 1, 3, 4, 5};

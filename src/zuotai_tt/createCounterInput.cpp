@@ -2,38 +2,16 @@
 // semi-period, two-edge separation, encoder position, velocity and GPS timestamps. "counter"
 // stands where the other creators have the physical channel.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kFreqUnitsEnum = 6305;
-constexpr int32_t kFreqStartingEdgeEnum = 1945;
-constexpr int32_t kFreqMeasMethodEnum = 324;
-constexpr int32_t kPeriodUnitsEnum = 6307;
-constexpr int32_t kPeriodStartingEdgeEnum = 2130;
-constexpr int32_t kPeriodMeasMethodEnum = 6444;
-constexpr int32_t kCountEdgesEdgeEnum = 1687;
-constexpr int32_t kCountDirectionEnum = 1686;
-constexpr int32_t kDutyCycleStartingEdgeEnum = 12434;
-constexpr int32_t kPulseWidthUnitsEnum = 2083;
-constexpr int32_t kPulseWidthStartingEdgeEnum = 2085;
-constexpr int32_t kSemiPeriodUnitsEnum = 6319;
-constexpr int32_t kTwoEdgeSepUnitsEnum = 6316;
-constexpr int32_t kTwoEdgeSepFirstEdgeEnum = 2099;
-constexpr int32_t kTwoEdgeSepSecondEdgeEnum = 2100;
-constexpr int32_t kDecodingTypeEnum = 8678;
-constexpr int32_t kZidxPhaseEnum = 2185;
-constexpr int32_t kLinEncoderUnitsEnum = 6313;
-constexpr int32_t kAngEncoderUnitsEnum = 6310;
-constexpr int32_t kLinVelocityUnitsEnum = 12506;
-constexpr int32_t kAngVelocityUnitsEnum = 12504;
-constexpr int32_t kGPSTimestampUnitsEnum = 8883;
-constexpr int32_t kGPSSyncMethodEnum = 4242;
 
 } // namespace
 

@@ -2,23 +2,17 @@
 // channels made of lines.
 
 #include "foundation/report/namedValues.h"
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using frames::createChannelNameFirst;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kTerminalConfigEnum = 4247;
-constexpr int32_t kAOVoltageUnitsEnum = 4484;
-constexpr int32_t kAOCurrentUnitsEnum = 4361;
-constexpr int32_t kFuncGenTypeEnum = 10776;
-
-// The digital creators record the line grouping by name.
-constexpr calllog::NamedValue kLineGroupingNames[] = {{0, "SingleLinePerChannel"}, {1, "MultipleLinesPerChannel"}};
 
 } // namespace
 

@@ -1,20 +1,16 @@
 // Pulse channels: counter inputs that measure pulses by frequency, by time or in ticks of a
 // source terminal, and counter outputs that generate them so. No text of theirs is trimmed.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kCIPulseFreqUnitsEnum = 12043;
-constexpr int32_t kCIPulseTimeUnitsEnum = 12051;
-constexpr int32_t kCOPulseFreqUnitsEnum = 6357;
-constexpr int32_t kCOPulseTimeUnitsEnum = 6358;
-constexpr int32_t kIdleStateEnum = 4464;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Analog-input channels for sensors that carry a TEDS. The sensor's data sheet is the plug-in's
 // business: these creators only pass the settings on.
 
+#include "zuotai_tt/channelEnumerations.h"
 #include "zuotai_tt/frames/channelCreation.h"
 #include "zuotai_tt_mbcs/channels.h"
 
@@ -10,32 +11,10 @@
 
 namespace {
 
+using namespace channelEnumerations;
+
 using namespace frames::creator;
 using zumivraRedir::ITask;
-
-// The enumerations under which the call log records the creators' settings.
-constexpr int32_t kTerminalConfigEnum = 4247;
-constexpr int32_t kExcitationSourceEnum = 6132;
-constexpr int32_t kResistanceConfigEnum = 6273;
-constexpr int32_t kShuntResistorLocEnum = 6130;
-constexpr int32_t kCjcSourceEnum = 4149;
-constexpr int32_t kACExcitWireModeEnum = 6349;
-constexpr int32_t kVoltageUnitsEnum = 4244;
-constexpr int32_t kCurrentUnitsEnum = 1793;
-constexpr int32_t kTemperatureUnitsEnum = 4147;
-constexpr int32_t kResistanceUnitsEnum = 2389;
-constexpr int32_t kStrainUnitsEnum = 2433;
-constexpr int32_t kForceUnitsEnum = 12149;
-constexpr int32_t kPressureUnitsEnum = 12150;
-constexpr int32_t kTorqueUnitsEnum = 12151;
-constexpr int32_t kBridgeUnitsEnum = 12178;
-constexpr int32_t kLinearPositionUnitsEnum = 2320;
-constexpr int32_t kAngularPositionUnitsEnum = 2167;
-constexpr int32_t kAccelerationUnitsEnum = 1651;
-constexpr int32_t kSoundPressureUnitsEnum = 5416;
-
-// Every one of these creators records the channel's name before the physical channel.
-constexpr uint8_t kNameBeforeChannel[] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // The frame over the physical channel and the channel name (taken first, logged the other way
 // round), then the creator's own settings.
@@ -43,11 +22,8 @@ template <class Operation, class... Settings>
 int32_t create(frames::Creator call, Operation operation, OtString physicalChannelName, OtString channelNameIn,
                Settings... settings)
 {
-    constexpr std::size_t kArguments = 2 + sizeof...(Settings);
-    static_assert(kArguments <= std::size(kNameBeforeChannel));
-    call.loggedOrder = std::span(kNameBeforeChannel, kArguments);
-    return frames::createChannel(call, operation, Text{"physicalChannelName", physicalChannelName},
-                                 Text{"channelNameIn", channelNameIn}, std::move(settings)...);
+    return frames::createChannelNameFirst(call, operation, Text{"physicalChannelName", physicalChannelName},
+                                          Text{"channelNameIn", channelNameIn}, std::move(settings)...);
 }
 
 // The force, pressure, torque and general bridge creators differ only in their units.
@@ -301,7 +277,7 @@ KEX_EXPORT int32_t KexCreateTEDSAIAccelChan(const uint32_t* applicationInstance,
                                             OtString channelNamesOut, OtString errorInfo)
 {
     return createIEPE({"KexCreateTEDSAIAccelChan", applicationInstance, taskRefnum, channelNamesOut, errorInfo},
-                      &ITask::createTEDSAIAccelChannel, kAccelerationUnitsEnum, physicalChannelName, channelNameIn,
+                      &ITask::createTEDSAIAccelChannel, kAccelUnitsEnum, physicalChannelName, channelNameIn,
                       terminalConfig, minVal, maxVal, units, currentExcitSrc, excitVal, customScaleName);
 }
 

@@ -17,6 +17,7 @@ using testsupport::CallLogView;
 
 constexpr uintptr_t kUnboundRefnum = 0x9100;
 constexpr int32_t kInvalidTask = -200088;
+constexpr int32_t kMemoryFull = -52000;
 constexpr int32_t kDifferential = 10106;
 constexpr int32_t kVolts = 10348;
 constexpr int32_t kTerminalConfigEnum = 4247;
@@ -60,6 +61,25 @@ TEST_F(ChannelFrameTest, AnUnboundRefnumGetsATaskOverItsTrimmedNameAndKeepsIt)
     EXPECT_EQ(sessionOf(kUnboundRefnum), task);
     EXPECT_EQ(nameRequests(), 1) << "the bound refnum is not asked for its name again";
     EXPECT_EQ(textOf(namesOut), "more");
+}
+
+TEST_F(ChannelFrameTest, ANameHandleTheHostCannotGiveIsReportedAndCreatesNothing)
+{
+    nameRefnum(kUnboundRefnum, "ch1");
+    OtString channel = text("Dev1/ai1");
+    OtString name = text("volts");
+    OtString scale = text("");
+    OtString namesOut = text("old");
+    OtString errorInfo = text("");
+    host_.failAllocations(1);
+    EXPECT_EQ(KexCreateAIVoltageChan(nullptr, kUnboundRefnum, channel, name, kDifferential, -5.0, 5.0, kVolts, scale,
+                                     namesOut, errorInfo),
+              kMemoryFull);
+    EXPECT_EQ(sessionOf(kUnboundRefnum), 0u) << "the refnum stays free";
+    EXPECT_EQ(nameRequests(), 0);
+    EXPECT_EQ(textOf(namesOut), "");
+    EXPECT_TRUE(holdsErrorText(errorInfo));
+    EXPECT_FALSE(testsupport::PluginStandin::isLoaded(kPlugin)) << "no task was made";
 }
 
 TEST_F(ChannelFrameTest, AFailedResolutionCallsNoOperationAndEmptiesTheNames)
