@@ -590,4 +590,49 @@ KEX_EXPORT int32_t KexCreateCOPulseChanTicks(const uint32_t* applicationInstance
                                              int32_t idleState, int32_t initialDelay, int32_t lowTicks,
                                              int32_t highTicks, OtString channelNamesOut, OtString errorInfo);
 
+/* ---- Timing sources for the host's timed loops ------------------------------------------------ */
+/* Each registers a timing source with the host's alarms library under timingSourceName (the
+   task's name when empty) and gives the name registered back: into timingSourceName itself for
+   the signal exports, into timingSourceOut for the others (a null handle receives nothing). A
+   timing source holds its task; with autoCleanup, releasing it ends the task's host session and
+   removes the task. A device that cannot drive a timed loop gives -50256. */
+
+/* A timing source on a hardware signal of the refnum's task (12487 sample clock, 12494 counter
+   output event, ...); the second form also sets the loop's sleep time. */
+KEX_EXPORT int32_t KexCreateTimingSourceSignal_150(const uint32_t* applicationInstance, uintptr_t taskRefnum,
+                                                   int32_t signal, OtString timingSourceName, int32_t autoCleanup,
+                                                   OtString errorInfo);
+KEX_EXPORT int32_t KexCreateTimingSourceSignal_160(const uint32_t* applicationInstance, uintptr_t taskRefnum,
+                                                   int32_t signal, double sleepTime, OtString timingSourceName,
+                                                   int32_t autoCleanup, OtString errorInfo);
+KEX_EXPORT int32_t KexCreateTimingSourceSignal(uintptr_t taskRefnum, int32_t signal, OtString timingSourceName,
+                                               int32_t autoCleanup, OtString errorInfo);
+KEX_EXPORT int32_t KexCreateTimingSourceSignal_140(uintptr_t taskRefnum, int32_t signal, double sleepTime,
+                                                   OtString timingSourceName, int32_t autoCleanup, OtString errorInfo);
+
+/* A timing source on the task's sample clock run as a control loop with the sleep time given, and
+   one on a signal of the task, each configured in the driver under the name. */
+KEX_EXPORT int32_t KexCreateTimingSourceControlLoopFromTask(const uint32_t* applicationInstance, uintptr_t taskRefnum,
+                                                            double sleepTime, OtString timingSourceName,
+                                                            OtString timingSourceOut, OtString errorInfo);
+KEX_EXPORT int32_t KexCreateTimingSourceSignalFromTask(const uint32_t* applicationInstance, uintptr_t taskRefnum,
+                                                       int32_t signal, OtString timingSourceName,
+                                                       OtString timingSourceOut, OtString errorInfo);
+
+/* Timing sources with a task of their own, made with autoCleanup and bound to the refnum (0: to
+   none): a pulse train of the counter at half the frequency given; an event every edgeCount edges
+   of the source (on each edge for 0 and 1); a change on the digital lines (rising-edge lines, else
+   the falling-edge ones, make the channel). A failed call leaves no task. */
+KEX_EXPORT int32_t KexCreateTimingSourceFrequency(const uint32_t* applicationInstance, uintptr_t taskRefnum,
+                                                  OtString lstrCounter, double frequency, OtString timingSourceName,
+                                                  OtString timingSourceOut, OtString errorInfo);
+KEX_EXPORT int32_t KexCreateTimingSourceDigitalEdgeUsingCounter(const uint32_t* applicationInstance,
+                                                                uintptr_t taskRefnum, OtString lstrCounter,
+                                                                OtString lstrSource, int32_t edge, uint32_t edgeCount,
+                                                                OtString timingSourceName, OtString timingSourceOut,
+                                                                OtString errorInfo);
+KEX_EXPORT int32_t KexCreateTimingSourceDigitalChangeDetection(
+    const uint32_t* applicationInstance, uintptr_t taskRefnum, OtString lstrFallingEdgePhysicalChannels,
+    OtString lstrRisingEdgePhysicalChannels, OtString timingSourceName, OtString timingSourceOut, OtString errorInfo);
+
 #endif

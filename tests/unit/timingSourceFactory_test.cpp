@@ -5,6 +5,7 @@
 #include "../standins/storage/storageStandinControl.h"
 #include "TimingSourceFactory.h"
 #include "TimingSourceRegistrar.h"
+#include "support/alarmsStandin.h"
 #include "support/hostRuntime.h"
 #include "support/pluginStandin.h"
 #include "support/taskRig.h"
@@ -42,26 +43,17 @@ private:
     int* deleted_;
 };
 
-template <class Fn> Fn* alarmsControl(const char* name)
-{
-    HMODULE module = GetModuleHandleA("otalarms.dll");
-    EXPECT_NE(module, nullptr);
-    return reinterpret_cast<Fn*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 class RegistrarTest : public testsupport::HostTest {
 protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        ASSERT_NE(alarms_, nullptr);
-        alarmsControl<void()>("StandinAlarms_reset")();
+        alarms_.reset();
         task_ = rig_.makeTask("Dev1/ai0");
     }
     void TearDown() override
     {
         task_ = {};
-        if (alarms_ != nullptr) FreeLibrary(alarms_);
         HostTest::TearDown();
     }
     void registerSource(TimingSourceRegistrar& registrar, zuerr::Status& status)
@@ -69,9 +61,9 @@ protected:
         registrar.registerTimingSourceForTask("Loop\xC3\xA9", *task_, new CountingSource(&released_, &deleted_),
                                               &status);
     }
-    static int32_t registrations() { return alarmsControl<int32_t()>("StandinAlarms_registrationCount")(); }
+    int32_t registrations() const { return alarms_.registrations(); }
 
-    HMODULE alarms_ = LoadLibraryA("otalarms.dll");
+    testsupport::AlarmsStandin alarms_;
     testsupport::TaskRig rig_;
     testsupport::PluginStandin plugin_{"zumivraRec"};
     zuhtl::SharedPtr<zumivraRedir::Task> task_;
@@ -86,12 +78,10 @@ TEST_F(RegistrarTest, HandsTheSourceOverUnderTheNameInTheSystemCodePage)
     registerSource(registrar, status);
     EXPECT_EQ(status.code, 0);
     ASSERT_EQ(registrations(), 1);
-    char name[32] = {};
-    alarmsControl<int32_t(int32_t, char*, int32_t)>("StandinAlarms_registrationName")(0, name, sizeof name);
-    EXPECT_STREQ(name, "Loop\xE9");
-    ASSERT_EQ(alarmsControl<int32_t()>("StandinAlarms_sourceCount")(), 1);
+    EXPECT_EQ(alarms_.registrationName(0), "Loop\xE9");
+    ASSERT_EQ(alarms_.sources(), 1);
     EXPECT_EQ(released_ + deleted_, 0);
-    alarmsControl<void(int32_t)>("StandinAlarms_releaseSource")(0);
+    alarms_.release(0);
     EXPECT_EQ(released_, 1);
 }
 
@@ -112,8 +102,8 @@ TEST_P(RegistrarMode, FollowsTheTaskAttribute)
     zuerr::Status status;
     registerSource(registrar, status);
     EXPECT_EQ(status.code, 0);
-    EXPECT_EQ(alarmsControl<uint32_t(int32_t)>("StandinAlarms_registrationMode")(0), GetParam().mode);
-    alarmsControl<void(int32_t)>("StandinAlarms_releaseSource")(0);
+    EXPECT_EQ(alarms_.registrationMode(0), GetParam().mode);
+    alarms_.release(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attribute12399, RegistrarMode,
@@ -123,19 +113,19 @@ INSTANTIATE_TEST_SUITE_P(Attribute12399, RegistrarMode,
 
 TEST_F(RegistrarTest, ARefusalIsReportedAndTheSourceDisposed)
 {
-    alarmsControl<void(int32_t)>("StandinAlarms_setRegisterResult")(-200700);
+    alarms_.setRegisterResult(-200700);
     TimingSourceRegistrar registrar("otalarms");
     zuerr::Status status;
     registerSource(registrar, status);
     EXPECT_EQ(status.code, -200700);
     EXPECT_NE(std::string(status.text()).find("\"error_constant\":\"otAlarmStatus\""), std::string::npos);
     EXPECT_EQ(released_, 1);
-    EXPECT_EQ(alarmsControl<int32_t()>("StandinAlarms_sourceCount")(), 0);
+    EXPECT_EQ(alarms_.sources(), 0);
 }
 
 TEST_F(RegistrarTest, AWarningIsKeptAndTheUnclaimedSourceDestroyedPlainly)
 {
-    alarmsControl<void(int32_t)>("StandinAlarms_setRegisterResult")(200700);
+    alarms_.setRegisterResult(200700);
     TimingSourceRegistrar registrar("otalarms");
     zuerr::Status status;
     registerSource(registrar, status);
@@ -172,7 +162,7 @@ TEST_F(RegistrarTest, AMissingLibraryOrFunctionGivesInvalidParameterAndIsRetried
 
 TEST_F(RegistrarTest, CapabilitiesComeFromTheLibraryOrStayZero)
 {
-    alarmsControl<void(uint32_t)>("StandinAlarms_setCapabilities")(5);
+    alarms_.setCapabilities(5);
     TimingSourceRegistrar full("otalarms");
     zuerr::Status status;
     EXPECT_EQ(full.getClientCapabilities(&status), 5u);
@@ -268,7 +258,7 @@ TEST_F(FactoryTest, AnUnknownDeviceOrARefusingLibraryGivesNoSource)
     EXPECT_TRUE(unknown.isError());
 
     plugin_.reset();
-    alarmsControl<void(uint32_t)>("StandinAlarms_setCapabilities")(1);
+    alarms_.setCapabilities(1);
     zuerr::Status building;
     TimingSourceFactory refusing(
         zumivraStorageCpp::loadFacade<zumivraStorageCpp::Capabilities>(building),

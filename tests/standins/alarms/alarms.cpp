@@ -9,19 +9,23 @@
 
 #define ALARMS_EXPORT extern "C" __declspec(dllexport)
 
-// The host's timing-source interface: six operations, the destructor last. Its objects come from
-// outside, so it has external linkage: in an unnamed namespace the compiler may take it for a
-// class without instances and drop the calls.
-class TimingSource {
-public:
-    virtual void release() = 0;
-    virtual void attach(void* schedulerAction) = 0;
-    virtual void commit() = 0;
-    virtual void start() = 0;
-    virtual void stop() = 0;
-    virtual void sendAction7() = 0;
-    virtual ~TimingSource() = default;
+// The host's side of the timing-source interface, as a peer built by another compiler sees it:
+// the object's first word points to a table of its operations, each taking the object first.
+// The destructor's entries follow the six and are never called from here.
+struct TimingSourceTable {
+    void (*release)(void* self);
+    void (*attach)(void* self, void* schedulerAction);
+    void (*commit)(void* self);
+    void (*start)(void* self);
+    void (*stop)(void* self);
+    void (*sendAction7)(void* self);
 };
+using TimingSource = void;
+
+const TimingSourceTable& tableOf(TimingSource* source)
+{
+    return **static_cast<const TimingSourceTable* const*>(source);
+}
 
 namespace {
 
@@ -47,6 +51,12 @@ Alarms& alarms()
 {
     static Alarms instance;
     return instance;
+}
+
+TimingSource* sourceAt(int32_t index)
+{
+    std::lock_guard<std::mutex> hold(alarms().lock);
+    return alarms().sources.at(static_cast<size_t>(index));
 }
 
 } // namespace
@@ -163,7 +173,39 @@ ALARMS_EXPORT void StandinAlarms_releaseSource(int32_t index)
         sources.erase(sources.begin() + index);
         alarms().sourceIdentifiers.erase(alarms().sourceIdentifiers.begin() + index);
     }
-    source->release();
+    tableOf(source).release(source);
+}
+
+// What a timed loop does with a source it holds: attach with the loop's value, then commit,
+// start, stop, and the sixth operation.
+ALARMS_EXPORT void StandinAlarms_attachSource(int32_t index, void* schedulerAction)
+{
+    TimingSource* source = sourceAt(index);
+    tableOf(source).attach(source, schedulerAction);
+}
+
+ALARMS_EXPORT void StandinAlarms_commitSource(int32_t index)
+{
+    TimingSource* source = sourceAt(index);
+    tableOf(source).commit(source);
+}
+
+ALARMS_EXPORT void StandinAlarms_startSource(int32_t index)
+{
+    TimingSource* source = sourceAt(index);
+    tableOf(source).start(source);
+}
+
+ALARMS_EXPORT void StandinAlarms_stopSource(int32_t index)
+{
+    TimingSource* source = sourceAt(index);
+    tableOf(source).stop(source);
+}
+
+ALARMS_EXPORT void StandinAlarms_sendAction7ToSource(int32_t index)
+{
+    TimingSource* source = sourceAt(index);
+    tableOf(source).sendAction7(source);
 }
 
 ALARMS_EXPORT int32_t StandinAlarms_capabilityRequests()
