@@ -59,7 +59,8 @@ void OTTimingSource::release() noexcept
     zuerr::Status status;
     guarded(status, [&] {
         uint64_t session = 0;
-        if (host::UDCookieToSesn(static_cast<uintptr_t>(taskRefnum_), &session) < 0) return;
+        // The host tells of no session by its result or by a session of 0.
+        if (host::UDCookieToSesn(static_cast<uintptr_t>(taskRefnum_), &session) < 0 || session == 0) return;
         if (autoCleanup_) {
             if (unregisterTask_ == nullptr) {
                 status.fail(zuerr::kErrorSoftwareFault);

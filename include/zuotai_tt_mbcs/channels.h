@@ -10,9 +10,9 @@
    the task's refnum: a refnum that holds no task yet gets one, made over the refnum's name as a
    channel list and bound to the refnum. The names of the channels made go into channelNamesOut,
    joined with ", " (also after a failure: the channels made before it); a null handle receives
-   nothing. Enumerated settings, ranges and scales reach the driver as given. Every creator returns
-   a status code: 0 success, negative an error, positive a warning; errorInfo receives the extended
-   error text of a failed call. */
+   nothing. Enumerated settings and ranges reach the driver as given, custom scale names trimmed of
+   blanks at both ends. Every creator returns a status code: 0 success, negative an error, positive
+   a warning; errorInfo receives the extended error text of a failed call. */
 
 /* ---- Analog input: voltage, current, charge, accelerometer voltage --------------------------- */
 
@@ -371,7 +371,8 @@ KEX_EXPORT int32_t KexCreateAIStrainGageChan(const uint32_t* applicationInstance
 
 /* Rosette strain-gage channels: rosetteMeasurementTypes is a numeric array of int32 (null: none).
    The raw strain channels' names go into rawStrainChannelsOut, the calculated rosette channels'
-   names into calculatedRosetteChannelsOut. An array handle without its block gives -52005. */
+   names into calculatedRosetteChannelsOut. An array handle without its block, or with a negative
+   count, gives -52005. */
 KEX_EXPORT int32_t KexCreateAIRosetteStrainGageChan(const uint32_t* applicationInstance, uintptr_t taskRefnum,
                                                     OtString physicalChannelName, OtString channelNameIn, double minVal,
                                                     double maxVal, int32_t rosetteType, double gageOrientation,
@@ -622,7 +623,8 @@ KEX_EXPORT int32_t KexCreateTimingSourceSignalFromTask(const uint32_t* applicati
 /* Timing sources with a task of their own, made with autoCleanup and bound to the refnum (0: to
    none): a pulse train of the counter at half the frequency given; an event every edgeCount edges
    of the source (on each edge for 0 and 1); a change on the digital lines (rising-edge lines, else
-   the falling-edge ones, make the channel). A failed call leaves no task. */
+   the falling-edge ones, make the channel). A call that fails before its timing source is
+   registered leaves no task. */
 KEX_EXPORT int32_t KexCreateTimingSourceFrequency(const uint32_t* applicationInstance, uintptr_t taskRefnum,
                                                   OtString lstrCounter, double frequency, OtString timingSourceName,
                                                   OtString timingSourceOut, OtString errorInfo);

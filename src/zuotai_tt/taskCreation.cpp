@@ -99,14 +99,13 @@ TaskPtr createThrough(const TaskRequest& request, const Recipe& recipe, Build&& 
 void registerSession(uintptr_t hostRefnum, const std::string& name, uint64_t taskValue, bool autoCleanup,
                      zuerr::Status& status)
 {
-    OtString nameHandle = nullptr;
+    host::OwnedHandle<OtStringBlock> nameHandle;
     {
         zuerr::PlatformStatusAdapter adapter(status);
-        zuadeutils::copyUtf8ToOtString(name.data(), name.size(), &nameHandle, adapter);
+        zuadeutils::copyUtf8ToOtString(name.data(), name.size(), nameHandle.variable(), adapter);
     }
-    registerTaskSession(hostRefnum, nameHandle, taskValue, autoCleanup ? SessionKind::autoCleanup : SessionKind::manual,
-                        status);
-    if (nameHandle != nullptr) host::DSDisposeHandle(host::asHandle(nameHandle));
+    registerTaskSession(hostRefnum, nameHandle.get(), taskValue,
+                        autoCleanup ? SessionKind::autoCleanup : SessionKind::manual, status);
 }
 
 } // namespace

@@ -63,6 +63,50 @@ TEST_F(ChannelFrameTest, AnUnboundRefnumGetsATaskOverItsTrimmedNameAndKeepsIt)
     EXPECT_EQ(textOf(namesOut), "more");
 }
 
+// The refnum's name reaches the automatic creation trimmed at its ends only, without a last NUL.
+TEST_F(ChannelFrameTest, TheRefnumsNameBecomesTheChannelListOfTheNewTask)
+{
+    const std::pair<std::string_view, const char*> cases[] = {
+        {" \tch1\r\n", "ch1"},
+        {" ch1, ch2 ", "ch1, ch2"},
+        {std::string_view("ch2\0", 4), "ch2"},
+        {" \t\v ", ""},
+        {"", ""},
+    };
+    uintptr_t refnum = kUnboundRefnum;
+    for (const auto& [name, channels] : cases) {
+        SCOPED_TRACE(channels);
+        plugin().reset();
+        nameRefnum(++refnum, name);
+        OtString errorInfo = text("");
+        ASSERT_EQ(createVoltage(refnum, "Dev1/ai1", "volts", text("old"), errorInfo), 0) << textOf(errorInfo);
+        const std::vector<std::string> made = plugin().callsTo("createTask");
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_NE(made[0].find(std::string(",\"\",\"") + channels + "\",0)"), std::string::npos) << made[0];
+    }
+}
+
+TEST_F(ChannelFrameTest, RefnumZeroMakesAnUnboundTaskOnEveryCall)
+{
+    for (int call = 0; call < 2; ++call) {
+        ASSERT_EQ(createVoltage(0, "Dev1/ai1", "volts", text("old"), text("")), 0);
+    }
+    EXPECT_EQ(plugin().callsTo("createTask").size(), 2u);
+    EXPECT_EQ(sessionOf(0), 0u);
+}
+
+TEST_F(ChannelFrameTest, AFailedAutomaticCreationStaysBoundAndReportsItsFailure)
+{
+    nameRefnum(kUnboundRefnum, "noSuchChannel");
+    OtString errorInfo = text("");
+    const int32_t failure = createVoltage(kUnboundRefnum, "Dev1/ai1", "volts", text("old"), errorInfo);
+    EXPECT_LT(failure, 0);
+    EXPECT_TRUE(holdsErrorText(errorInfo));
+    EXPECT_NE(sessionOf(kUnboundRefnum), 0u);
+    EXPECT_EQ(createVoltage(kUnboundRefnum, "Dev1/ai2", "more", text("old"), text("")), failure);
+    EXPECT_EQ(nameRequests(), 1);
+}
+
 TEST_F(ChannelFrameTest, ANameHandleTheHostCannotGiveIsReportedAndCreatesNothing)
 {
     nameRefnum(kUnboundRefnum, "ch1");

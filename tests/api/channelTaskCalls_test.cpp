@@ -273,6 +273,53 @@ TEST_F(ChannelTaskCallTest, ASignalOutsideTheExportableOnesIsRefusedWhateverItsL
     EXPECT_TRUE(plugin().calls().empty());
 }
 
+TEST_F(ChannelTaskCallTest, EverySignalIsLoggedByItsOwnName)
+{
+    CallLogView::offer();
+    const uint64_t task = createTask("T");
+    const std::pair<int32_t, const char*> names[] = {
+        {12484, "SignalAIConvertClock"},
+        {12486, "Signal20MHzTimebaseClock"},
+        {12487, "SignalSampleClock"},
+        {12488, "SignalAdvanceTrigger"},
+        {12489, "SignalPauseTrigger"},
+        {12490, "SignalReferenceTrigger"},
+        {12491, "SignalStartTrigger"},
+        {12492, "SignalAdvCmpltEvent"},
+        {12493, "SignalAIHoldCmpltEvent"},
+        {12494, "SignalCounterOutputEvent"},
+        {12498, "SignalReferenceClock"},
+        {12499, "SignalScriptTrigger"},
+        {12500, "SignalDataValidEvent"},
+        {12501, "SignalReadyForStartEvent"},
+        {12502, "SignalMarkerEvent"},
+        {12503, "SignalASyncReferenceTrigger"},
+        {12511, "SignalChangeDetectionEvent"},
+        {12512, "SignalWatchdogTimerExpiredEvent"},
+        {12520, "SignalStartedEvent"},
+        {12521, "SignalDoneEvent"},
+        {12530, "SignalSampleComplete"},
+        {12536, "Signal10MHzRefClock"},
+        {12564, "SignalEndOfRecEvent"},
+        {12565, "SignalRdyForStartOrAdvEvent"},
+        {12566, "SignalRdyForAdvEvent"},
+        {14638, "SignalDataMarkerEvent"},
+        {14639, "SignalSampleClockTimebase"},
+        {14640, "SignalRdyForRefEvent"},
+        {14833, "SignalStopTrigger"},
+        {12485, ""},
+        {12495, ""},
+        {14641, ""},
+    };
+    for (const auto& [signal, name] : names) {
+        SCOPED_TRACE(signal);
+        KexExportHWSignalMostSignals(task, signal, text("PFI0"), nullptr);
+        const auto records = CallLogView::lastCall();
+        ASSERT_GE(records.size(), 2u);
+        EXPECT_EQ(CallLogView::text(records[1]), name);
+    }
+}
+
 TEST_F(ChannelTaskCallTest, EachLoggedExportRecordsItsInputsUnderItsOwnName)
 {
     CallLogView::offer();

@@ -6,6 +6,7 @@
 #include "alarmsStandin.h"
 #include "callLogView.h"
 #include "creatorCalls.h"
+#include "hostSessions.h"
 #include "taskExports.h"
 #include "zuotai_tt_mbcs/channels.h"
 
@@ -25,6 +26,7 @@ using testsupport::LoggedParam;
 constexpr int32_t kCannotServeAsTimingSource = -50256;
 constexpr int32_t kPluginError = -200430;
 constexpr int32_t kAlarmRefusal = -200700;
+constexpr int32_t kSessionRefused = -224504;
 constexpr uint32_t kServingKind = 1;
 constexpr uintptr_t kOwnRefnum = 0x7100;
 
@@ -120,6 +122,7 @@ struct OverTaskCase {
     std::vector<std::string> pluginLines; // from the source's creation on
     std::string registered;
     bool writesIntoNameIn;
+    bool autoCleanup; // the source's release ends the task
     std::vector<LoggedParam> params;
 };
 
@@ -148,6 +151,9 @@ TEST_P(OverTaskTable, MakesConfiguresAndRegistersTheSourceAndRecordsTheCall)
     EXPECT_EQ(CallLogView::lastApiName(), row.loggedName);
     testsupport::expectLoggedParams(row.params);
     expectReturns(row.writesIntoNameIn ? std::nullopt : std::optional<uint64_t>(row.registered.size()));
+
+    alarms_.release(0);
+    EXPECT_EQ(sessionOf(kFirstRefnum) == 0, row.autoCleanup);
 }
 
 const std::vector<std::string> kRegistrationMode{"getTimingAttributeU32(task1,[],12399)"};
@@ -176,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                      join(sourceMade(12494), kRegistrationMode),
                      "Loop A",
                      true,
+                     true,
                      {{"signal", 4, 8, kEnum, kSignalEnum, 12494},
                       textParam("timingSourceName", 6),
                       {"autoCleanup", 4, 4, kBool, 7}}},
@@ -188,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                      join(join(sourceMade(12487), {"setTimingAttributeF64(task1,[],9556,0.25)"}), kRegistrationMode),
                      "LoopTask",
                      true,
+                     false,
                      {{"signal", 4, 8, kEnum, kSignalEnum, 12487},
                       textParam("timingSourceName", 0),
                       {"autoCleanup", 4, 4, kBool, 0}}},
@@ -198,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Old",
             join(sourceMade(12511), kRegistrationMode),
             "Old",
+            true,
             true,
             {{"signal", 4, 8, kEnum, kSignalEnum, 12511},
              textParam("timingSourceName", 3),
@@ -211,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                      join(join(sourceMade(12520), {"setTimingAttributeF64(task1,[],9556,1.5)"}), kRegistrationMode),
                      "Old140",
                      true,
+                     false,
                      {{"signal", 4, 8, kEnum, kSignalEnum, 12520},
                       textParam("timingSourceName", 6),
                       {"autoCleanup", 4, 4, kBool, 0}}},
@@ -227,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                           kRegistrationMode),
                      "LoopTask",
                      false,
+                     false,
                      {{"sleepTime", 8, 8, kF64}, textParam("timingSourceName", 0)}},
         OverTaskCase{"SignalFromTask",
                      "KexCreateTimingSourceSignalFromTask",
@@ -238,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                      join(join(sourceMade(12494), {"configureTimingSourceSignalFromTask(task1,\" Loop B \",12494)"}),
                           kRegistrationMode),
                      " Loop B ",
+                     false,
                      false,
                      {{"signal", 4, 8, kEnum, kSignalEnum, 12494}, textParam("timingSourceName", 8)}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -542,6 +554,87 @@ TEST_F(TimingSourceTest, AnAutoCleanupSourcesReleaseEndsTheTask)
     EXPECT_EQ(sessionOf(kFirstRefnum), 0u);
     EXPECT_EQ(plugin().liveTasks(), 0);
     EXPECT_EQ(plugin().liveTimingSources(), 0);
+}
+
+// After the source was made over an existing task: a failed step or a refused registration
+// writes no name, and the source's release applies its automatic cleanup to the host's task.
+struct OverFailureCase {
+    const char* name;
+    const char* failingEntry; // null: the alarms library refuses the registration
+    int32_t autoCleanup;
+    int32_t code;
+};
+
+void PrintTo(const OverFailureCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OverTaskFailure : public TimingSourceTest, public testing::WithParamInterface<OverFailureCase> {};
+
+TEST_P(OverTaskFailure, WritesNoNameAndReleasesTheSourceByItsCleanupRule)
+{
+    const OverFailureCase& row = GetParam();
+    const uint64_t task = loopTask();
+    if (row.failingEntry != nullptr) {
+        plugin().fail(row.failingEntry, row.code);
+    } else {
+        alarms_.setRegisterResult(row.code);
+    }
+    const Handles h = handles(kFirstRefnum, "Mine");
+    EXPECT_EQ(KexCreateTimingSourceSignal_160(nullptr, kFirstRefnum, 12487, 0.5, h.name, row.autoCleanup, h.errorInfo),
+              row.code);
+    EXPECT_TRUE(holdsErrorText(h.errorInfo));
+    EXPECT_EQ(textOf(h.name), "Mine");
+    EXPECT_EQ(alarms_.sources(), 0);
+    EXPECT_EQ(plugin().liveTimingSources(), 0);
+    EXPECT_EQ(sessionOf(kFirstRefnum), row.autoCleanup != 0 ? 0u : task);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OverTaskFailure,
+                         testing::Values(OverFailureCase{"SleepTime", "setTimingAttributeF64", 0, kPluginError},
+                                         OverFailureCase{"SleepTimeWithCleanup", "setTimingAttributeF64", 1,
+                                                         kPluginError},
+                                         OverFailureCase{"Refused", nullptr, 0, kAlarmRefusal},
+                                         OverFailureCase{"RefusedWithCleanup", nullptr, 1, kAlarmRefusal}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimingSourceTest, AnOwnTaskUnderRefnumZeroIsBoundToNoSessionAndOutlivesItsSource)
+{
+    plugin().setDevices("Loop1");
+    const Handles h = handles(0, "Loop");
+    ASSERT_EQ(KexCreateTimingSourceFrequency(nullptr, 0, h.text("Loop1/ctr0"), 10.0, h.name, h.out, h.errorInfo), 0);
+    EXPECT_EQ(testsupport::liveSessions(host_), 0);
+    alarms_.release(0);
+    EXPECT_EQ(plugin().liveTasks(), 1) << "nothing ends the task";
+}
+
+TEST_F(TimingSourceTest, AnOwnTaskWhoseSessionTheHostRefusesIsNotKept)
+{
+    plugin().setDevices("Loop1");
+    testsupport::setRegistrationResult(host_, -1);
+    const Handles h = handles(kOwnRefnum, "Loop");
+    EXPECT_EQ(
+        KexCreateTimingSourceFrequency(nullptr, kOwnRefnum, h.text("Loop1/ctr0"), 10.0, h.name, h.out, h.errorInfo),
+        kSessionRefused);
+    testsupport::setRegistrationResult(host_, 0);
+    EXPECT_EQ(textOf(h.out), "old");
+    EXPECT_EQ(sessionOf(kOwnRefnum), 0u);
+    EXPECT_TRUE(plugin().callsTo("createCOPulseChannelFreq").empty());
+    EXPECT_EQ(alarms_.registrations(), 0);
+}
+
+TEST_F(TimingSourceTest, AFailedOwnTaskKeepsItsErrorWhenTheHostRefusesToEndTheSession)
+{
+    plugin().setDevices("Loop1");
+    plugin().fail("createCOPulseChannelFreq", kPluginError);
+    testsupport::setUnregistrationResult(host_, -1);
+    const Handles h = handles(kOwnRefnum, "Loop");
+    EXPECT_EQ(
+        KexCreateTimingSourceFrequency(nullptr, kOwnRefnum, h.text("Loop1/ctr0"), 10.0, h.name, h.out, h.errorInfo),
+        kPluginError);
+    testsupport::setUnregistrationResult(host_, 0);
+    EXPECT_EQ(plugin().liveTasks(), 0) << "the task leaves the pool all the same";
 }
 
 } // namespace

@@ -71,4 +71,24 @@ template <class Block> UHandle asHandle(Block** handle)
     return reinterpret_cast<UHandle>(handle);
 }
 
+// A host handle of the library's own, disposed when its owner goes, whatever the host has put
+// in its variable meanwhile.
+template <class Block> class OwnedHandle {
+public:
+    explicit OwnedHandle(Block** handle = nullptr) noexcept : handle_(handle) {}
+    ~OwnedHandle()
+    {
+        if (handle_ != nullptr) DSDisposeHandle(asHandle(handle_));
+    }
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+
+    Block** get() const { return handle_; }
+    // The variable, for a host call that may replace the handle.
+    Block*** variable() { return &handle_; }
+
+private:
+    Block** handle_;
+};
+
 } // namespace host

@@ -38,7 +38,7 @@ enum TypeCode : int32_t {
     kU8Array = 10,
     kI8Array = 12,
     kPointer = 15,
-    kF64 = 19, // also the 32-bit tick counts of the tick-based counter calls
+    kF64 = 19,
     kF64Array = 20,
     kBool = 21, // 1 or 4 bytes, as the host passes it
     kFunctionStatus = 23,

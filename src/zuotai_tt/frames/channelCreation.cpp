@@ -19,16 +19,14 @@ constexpr const char* kNameSeparator = ", ";
 // The refnum's name as the host gives it, trimmed; a handle of its own, lent to the host.
 std::string refnumName(uintptr_t taskRefnum, zuerr::Status& status)
 {
-    auto handle = reinterpret_cast<OtString>(host::DSNewHandle(sizeof(OtStringBlock)));
-    if (handle == nullptr) {
+    host::OwnedHandle<OtStringBlock> handle(reinterpret_cast<OtString>(host::DSNewHandle(sizeof(OtStringBlock))));
+    if (handle.get() == nullptr) {
         status.fail(zuerr::kErrorMemoryFull);
         return {};
     }
-    (*handle)->length = 0;
-    host::UDCookieToName(reinterpret_cast<host::UHandle*>(&handle), taskRefnum);
-    std::string name = trimmedText(handle, status);
-    host::DSDisposeHandle(host::asHandle(handle));
-    return name;
+    (*handle.get())->length = 0;
+    host::UDCookieToName(reinterpret_cast<host::UHandle*>(handle.variable()), taskRefnum);
+    return trimmedText(handle.get(), status);
 }
 
 } // namespace
