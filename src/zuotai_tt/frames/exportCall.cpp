@@ -36,8 +36,13 @@ void ExportCall::initialise() noexcept
 
 int32_t ExportCall::close(OtString reportInto, OtString logText) noexcept
 {
-    if (reportInto != nullptr) report::formatExtendedErrorInfo(status_, reportInto);
+    writeErrorText(reportInto);
     return release(logText);
+}
+
+void ExportCall::writeErrorText(OtString errorInfo) noexcept
+{
+    if (errorInfo != nullptr) report::formatExtendedErrorInfo(status_, errorInfo);
 }
 
 int32_t ExportCall::closeIntoVariable(OtString* reportInto, OtString logText) noexcept

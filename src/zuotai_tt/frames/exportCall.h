@@ -28,8 +28,9 @@ bool reports(Report report, int32_t code);
 
 // Where the call log finds the extended error text among the returns.
 enum class ErrorRecord : uint8_t {
-    logText,  // "extendedErrorInfoForKiv": a text formatted for the log alone
-    hostText, // "extendedErrorInfo": the host's text as it stands before it is written
+    logText,         // "extendedErrorInfoForKiv": a text formatted for the log alone
+    hostText,        // "extendedErrorInfo": the host's text as it stands before it is written
+    hostTextWritten, // "extendedErrorInfo": the host's text once it is written
 };
 
 inline void noOutputs(calllog::Records&) {}
@@ -72,6 +73,14 @@ public:
     template <class Outputs = decltype(noOutputs)>
     int32_t finish(OtString errorInfo, Outputs&& outputs = noOutputs, ErrorRecord form = ErrorRecord::logText) noexcept
     {
+        if (form == ErrorRecord::hostTextWritten) {
+            if (reports(report_, status_.code)) writeErrorText(errorInfo);
+            log_.returns(status_.code, [&](calllog::Records& out) {
+                outputs(out);
+                out.hostText("extendedErrorInfo", errorInfo);
+            });
+            return release(nullptr);
+        }
         OtString logText = nullptr;
         const bool reported = recordReturns(outputs, form, &errorInfo, logText);
         return close(reported ? errorInfo : nullptr, logText);
@@ -120,6 +129,7 @@ private:
     // Writes the text into the host's handle (when given), disposes the log's own text, releases
     // the task and then the status, and returns the status's code.
     int32_t close(OtString reportInto, OtString logText) noexcept;
+    void writeErrorText(OtString errorInfo) noexcept;
     int32_t closeIntoVariable(OtString* reportInto, OtString logText) noexcept;
     int32_t release(OtString logText) noexcept;
 

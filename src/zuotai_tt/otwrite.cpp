@@ -1,0 +1,102 @@
+// The raw writes: samples in the hardware's own form, from one-dimensional host arrays of the
+// sample's type; and the one check of the caller's locations that the writes share.
+
+#include "zuotai_tt/otwrite.h"
+
+#include "zuerr/errors.h"
+#include "zuferry/ot/OTArrayAdapterFactories.h"
+#include "zuotai_tt/frames/writeCall.h"
+#include "zuotai_tt_mbcs/samples.h"
+
+namespace otwrite {
+
+bool refuseNullOutputs(const int32_t* numSamplesWritten, const void* value, zuerr::Status& status)
+{
+    if (numSamplesWritten != nullptr && value != nullptr) return false;
+    status.fail(zuerr::kErrorInvalidParameter);
+    return true;
+}
+
+} // namespace otwrite
+
+namespace {
+
+using zumivraRedir::ITask;
+using namespace zuferry::ot;
+
+// One raw write: its inputs recorded (the flag under the code the export gives it), the buffer
+// that the factory builds over the array, one operation of the task.
+template <class Element, class Factory, class Operation>
+int32_t writeRaw(const char* loggedName, calllog::TypeCode flagCode, calllog::TypeCode dataCode, Factory makeBuffer,
+                 Operation operation, uint64_t task, double timeout, uint8_t autoStart, OtArray data,
+                 int32_t* numSamplesWritten, OtString errorInfo)
+{
+    frames::WriteCall call(loggedName, task, numSamplesWritten);
+    call.params([&](calllog::Records& in) {
+        in.value("timeout", timeout, calllog::kF64);
+        in.value("autoStart", autoStart, flagCode);
+        in.array1D<Element>("data", data, dataCode);
+    });
+    call.write([&](ITask& found, zuerr::Status& status) {
+        auto buffer = makeBuffer(host::asHandle(data));
+        return (found.*operation)(frames::kAnalogOutput, buffer.interface(), autoStart != 0 ? 1 : 0, timeout, &status);
+    });
+    return call.finish(errorInfo);
+}
+
+template <class Interface> auto signedBuffer()
+{
+    return [](host::UHandle handle) { return makeWriteArrayBufferSigned1D<Interface>(handle); };
+}
+template <class Interface> auto unsignedBuffer()
+{
+    return [](host::UHandle handle) { return makeWriteArrayBufferUnsigned1D<Interface>(handle, kOneChannel); };
+}
+
+} // namespace
+
+KEX_EXPORT int32_t KexWriteRawI8Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
+                                      int32_t* numSamplesWritten, OtString errorInfo)
+{
+    return writeRaw<int8_t>("KexWriteRawI8Array", calllog::kBool, calllog::kI8Array, signedBuffer<zuferry_IBufferI8>(),
+                            &ITask::writeRawI8, task, timeout, autoStart, data, numSamplesWritten, errorInfo);
+}
+
+KEX_EXPORT int32_t KexWriteRawU8Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
+                                      int32_t* numSamplesWritten, OtString errorInfo)
+{
+    return writeRaw<uint8_t>("KexWriteRawU8Array", calllog::kU8, calllog::kU8Array, unsignedBuffer<zuferry_IBufferU8>(),
+                             &ITask::writeRawU8, task, timeout, autoStart, data, numSamplesWritten, errorInfo);
+}
+
+KEX_EXPORT int32_t KexWriteRawI16Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
+                                       int32_t* numSamplesWritten, OtString errorInfo)
+{
+    return writeRaw<int16_t>("KexWriteRawI16Array", calllog::kBool, calllog::kI16Array,
+                             signedBuffer<zuferry_IBufferI16>(), &ITask::writeRawI16, task, timeout, autoStart, data,
+                             numSamplesWritten, errorInfo);
+}
+
+KEX_EXPORT int32_t KexWriteRawU16Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
+                                       int32_t* numSamplesWritten, OtString errorInfo)
+{
+    return writeRaw<uint16_t>("KexWriteRawU16Array", calllog::kU8, calllog::kU16Array,
+                              unsignedBuffer<zuferry_IBufferU16>(), &ITask::writeRawU16, task, timeout, autoStart, data,
+                              numSamplesWritten, errorInfo);
+}
+
+KEX_EXPORT int32_t KexWriteRawI32Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
+                                       int32_t* numSamplesWritten, OtString errorInfo)
+{
+    return writeRaw<int32_t>("KexWriteRawI32Array", calllog::kBool, calllog::kI32Array,
+                             signedBuffer<zuferry_IBufferI32>(), &ITask::writeRawI32, task, timeout, autoStart, data,
+                             numSamplesWritten, errorInfo);
+}
+
+KEX_EXPORT int32_t KexWriteRawU32Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
+                                       int32_t* numSamplesWritten, OtString errorInfo)
+{
+    return writeRaw<uint32_t>("KexWriteRawU32Array", calllog::kU8, calllog::kU32Array,
+                              unsignedBuffer<zuferry_IBufferU32>(), &ITask::writeRawU32, task, timeout, autoStart, data,
+                              numSamplesWritten, errorInfo);
+}
