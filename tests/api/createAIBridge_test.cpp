@@ -1,8 +1,9 @@
 // The force, pressure and torque bridge creators: what each export hands its plug-in entry and
-// records in the call log, and the scaling arrays of the table and polynomial creators (their
-// views, their records, the arrays that are absent or invalid).
+// records in the call log, and the scaling arrays of the table and polynomial creators that are
+// absent, empty or invalid (their views, their records).
 
 #include "callLogView.h"
+#include "creatorTable.h"
 #include "hostInputArrays.h"
 #include "taskExports.h"
 #include "zuotai_tt_mbcs/channels.h"
@@ -16,9 +17,14 @@
 namespace {
 
 using testsupport::CallLogView;
-using testsupport::ExpectedRecord;
+using testsupport::countParam;
+using testsupport::CreatorArgs;
+using testsupport::CreatorCase;
+using testsupport::enumParam;
+using testsupport::f64ArrayParam;
+using testsupport::f64Param;
+using testsupport::textParam;
 
-constexpr int32_t kInvalidTask = -200088;
 constexpr int32_t kInvalidParameter = -52005;
 
 // The enumerations under which the call log records the settings.
@@ -30,7 +36,7 @@ constexpr int32_t kExcitationSourceEnum = 6132;
 constexpr int32_t kElectricalUnitsEnum = 12167;
 constexpr int32_t kPhysicalUnitsEnum = 12168;
 
-// The settings of every call, each distinct so that a value in the wrong place shows.
+// The settings of the array cases' calls, each distinct so that a value in the wrong place shows.
 constexpr int32_t kNewtons = 15875;
 constexpr int32_t kPascals = 10081;
 constexpr int32_t kNewtonMeters = 15881;
@@ -40,16 +46,10 @@ constexpr int32_t kFullBridge = 10182;
 constexpr int32_t kInternalExcitation = 10200;
 constexpr double kExcitVal = 2.5;
 constexpr double kNominalResistance = 350;
-constexpr double kFirstElectrical = 0.125;
-constexpr double kSecondElectrical = 2.75;
 constexpr int32_t kElectricalUnits = 15897;
-constexpr double kFirstPhysical = 1.5;
-constexpr double kSecondPhysical = 300;
 constexpr int32_t kPhysicalUnits = 10219;
 
-// The arrays: three elements, and ten, of which the call log keeps the first eight.
 const std::vector<double> kThree = {0.5, -1.25, 2};
-const std::vector<double> kTen = {1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5};
 
 // The host's handles of one call.
 struct Handles {
@@ -64,12 +64,6 @@ struct Handles {
 };
 using Call = int32_t (*)(const Handles&, int32_t units);
 
-template <auto Export> int32_t twoPointLin(const Handles& h, int32_t units)
-{
-    return Export(nullptr, h.refnum, h.physical, h.name, kMinVal, kMaxVal, units, kFullBridge, kInternalExcitation,
-                  kExcitVal, kNominalResistance, kFirstElectrical, kSecondElectrical, kElectricalUnits, kFirstPhysical,
-                  kSecondPhysical, kPhysicalUnits, h.scale, h.namesOut, h.errorInfo);
-}
 template <auto Export> int32_t table(const Handles& h, int32_t units)
 {
     return Export(nullptr, h.refnum, h.physical, h.name, kMinVal, kMaxVal, units, kFullBridge, kInternalExcitation,
@@ -84,7 +78,7 @@ template <auto Export> int32_t polynomial(const Handles& h, int32_t units)
 }
 
 // What a test hands in for an array.
-enum class Array { absent, empty, three, ten, withoutBlock, negativeCount };
+enum class Array { absent, empty, three, withoutBlock, negativeCount };
 
 class AIBridgeTest : public testsupport::TaskExportTest {
 protected:
@@ -108,8 +102,6 @@ protected:
             return arrays_.f64({});
         case Array::three:
             return arrays_.f64(kThree);
-        case Array::ten:
-            return arrays_.f64(kTen);
         case Array::withoutBlock:
             return &noBlock_;
         case Array::negativeCount:
@@ -117,16 +109,7 @@ protected:
         }
         return nullptr;
     }
-    // The plug-in's calls, without the item adder's address at the end of a creator's.
-    std::vector<std::string> pluginCalls()
-    {
-        std::vector<std::string> lines = plugin().calls();
-        for (std::string& line : lines) {
-            const size_t adder = line.rfind(",@");
-            if (adder != std::string::npos) line.erase(adder);
-        }
-        return lines;
-    }
+    std::vector<std::string> pluginCalls() { return testsupport::creatorCalls(plugin()); }
 
 private:
     testsupport::HostInputArrays arrays_{host_};
@@ -157,170 +140,215 @@ std::vector<std::string> withHead(std::vector<std::string> scaling)
 
 // ---- Every export: its entry and its records ----
 
-enum class Scaling { twoPointLin, table, polynomial };
+const std::vector<CreatorCase> kForceRows = {
+    CreatorCase{"ForceTwoPointLin",
+                "KexCreateAIForceBridgeTwoPointLinChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateAIForceBridgeTwoPointLinChan(nullptr, a.refnum, a.text("Dev1/ai0"),
+                                                                 a.text("forceLin"), -10.5, 20.25, 15875, 10182, 10200,
+                                                                 2.5, 350.0, 0.125, 2.75, 15897, 1.5, 300.0, 10219,
+                                                                 a.text(" \tlinScale\r\n"), a.namesOut, a.errorInfo);
+                },
+                "forceLin",
+                "createAIForceBridgeTwoPointLinChannel(task1,\"Dev1/ai0\",\"forceLin\",-10.5,20.25,15875,10182,10200,"
+                "2.5,350,0.125,2.75,15897,1.5,300,10219,\"linScale\"",
+                {textParam("channelNameIn", "forceLin"), textParam("physicalChannelName", "Dev1/ai0"),
+                 f64Param("minVal", -10.5), f64Param("maxVal", 20.25), enumParam("units", kForceUnitsEnum, 15875),
+                 enumParam("bridgeConfig", kBridgeConfigEnum, 10182),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10200), f64Param("voltageExcitVal", 2.5),
+                 f64Param("nominalBridgeResistance", 350.0), f64Param("firstElectricalValue", 0.125),
+                 f64Param("secondElectricalValue", 2.75), enumParam("electricalUnits", kElectricalUnitsEnum, 15897),
+                 f64Param("firstPhysicalValue", 1.5), f64Param("secondPhysicalValue", 300.0),
+                 enumParam("physicalUnits", kPhysicalUnitsEnum, 10219),
+                 textParam("customScaleName", " \tlinScale\r\n")}},
+    CreatorCase{"ForceTable",
+                "KexCreateAIForceBridgeTableChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateAIForceBridgeTableChan(
+                        nullptr, a.refnum, a.text("Dev1/ai1"), a.text("forceTable"), -11.5, 21.25, 15876, 10183, 10167,
+                        3.5, 120.0, a.arrays.f64({0.5, -1.25, 2.0}), 15898,
+                        a.arrays.f64({1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5}), 10220, a.text("tableScale "),
+                        a.namesOut, a.errorInfo);
+                },
+                "forceTable",
+                "createAIForceBridgeTableChannel(task1,\"Dev1/ai1\",\"forceTable\",-11.5,21.25,15876,10183,10167,3.5,"
+                "120,[0.5,-1.25,2],15898,[1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5],10220,\"tableScale\"",
+                {textParam("channelNameIn", "forceTable"), textParam("physicalChannelName", "Dev1/ai1"),
+                 f64Param("minVal", -11.5), f64Param("maxVal", 21.25), enumParam("units", kForceUnitsEnum, 15876),
+                 enumParam("bridgeConfig", kBridgeConfigEnum, 10183),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10167), f64Param("voltageExcitVal", 3.5),
+                 f64Param("nominalBridgeResistance", 120.0), countParam("electricalValues.size", 3),
+                 f64ArrayParam("electricalValues", {0.5, -1.25, 2.0}),
+                 enumParam("electricalUnits", kElectricalUnitsEnum, 15898), countParam("physicalValues.size", 10),
+                 f64ArrayParam("physicalValues", {1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5}),
+                 enumParam("physicalUnits", kPhysicalUnitsEnum, 10220), textParam("customScaleName", "tableScale ")}},
+    CreatorCase{"ForcePolynomial",
+                "KexCreateAIForceBridgePolynomialChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateAIForceBridgePolynomialChan(
+                        nullptr, a.refnum, a.text("Dev1/ai2"), a.text("forcePoly"), -12.5, 22.25, 15877, 10184, 10168,
+                        4.5, 1000.0, a.arrays.f64({0.25, -0.75, 3.0}),
+                        a.arrays.f64({11.5, 12.5, 13.5, 14.5, 15.5, 16.5, 17.5, 18.5, 19.5, 20.5}), 15899, 10221,
+                        a.text("\vpolyScale"), a.namesOut, a.errorInfo);
+                },
+                "forcePoly",
+                "createAIForceBridgePolynomialChannel(task1,\"Dev1/ai2\",\"forcePoly\",-12.5,22.25,15877,10184,10168,"
+                "4.5,1000,[0.25,-0.75,3],[11.5,12.5,13.5,14.5,15.5,16.5,17.5,18.5,19.5,20.5],15899,10221,\"polyScale\"",
+                {textParam("channelNameIn", "forcePoly"), textParam("physicalChannelName", "Dev1/ai2"),
+                 f64Param("minVal", -12.5), f64Param("maxVal", 22.25), enumParam("units", kForceUnitsEnum, 15877),
+                 enumParam("bridgeConfig", kBridgeConfigEnum, 10184),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10168), f64Param("voltageExcitVal", 4.5),
+                 f64Param("nominalBridgeResistance", 1000.0), countParam("forwardCoeffs.size", 3),
+                 f64ArrayParam("forwardCoeffs", {0.25, -0.75, 3.0}), countParam("reverseCoeffs.size", 10),
+                 f64ArrayParam("reverseCoeffs", {11.5, 12.5, 13.5, 14.5, 15.5, 16.5, 17.5, 18.5}),
+                 enumParam("electricalUnits", kElectricalUnitsEnum, 15899),
+                 enumParam("physicalUnits", kPhysicalUnitsEnum, 10221), textParam("customScaleName", "\vpolyScale")}}};
 
-struct WiringCase {
-    const char* name;
-    Call call;
-    Scaling scaling;
-    int32_t unitsEnum;
-    int32_t units;
-    std::string line;
-};
+const std::vector<CreatorCase> kPressureRows = {
+    CreatorCase{
+        "PressureTwoPointLin",
+        "KexCreateAIPressureBridgeTwoPointLinChan",
+        [](const CreatorArgs& a) {
+            return KexCreateAIPressureBridgeTwoPointLinChan(
+                nullptr, a.refnum, a.text("Dev2/ai3"), a.text("pressLin"), -13.5, 23.25, 10081, 10185, 10200, 5.25,
+                350.5, 0.375, 3.75, 15900, 2.5, 400.0, 10222, a.text(" pressLinScale"), a.namesOut, a.errorInfo);
+        },
+        "pressLin",
+        "createAIPressureBridgeTwoPointLinChannel(task1,\"Dev2/ai3\",\"pressLin\",-13.5,23.25,10081,10185,10200,5.25,"
+        "350.5,0.375,3.75,15900,2.5,400,10222,\"pressLinScale\"",
+        {textParam("channelNameIn", "pressLin"), textParam("physicalChannelName", "Dev2/ai3"),
+         f64Param("minVal", -13.5), f64Param("maxVal", 23.25), enumParam("units", kPressureUnitsEnum, 10081),
+         enumParam("bridgeConfig", kBridgeConfigEnum, 10185),
+         enumParam("voltageExcitSource", kExcitationSourceEnum, 10200), f64Param("voltageExcitVal", 5.25),
+         f64Param("nominalBridgeResistance", 350.5), f64Param("firstElectricalValue", 0.375),
+         f64Param("secondElectricalValue", 3.75), enumParam("electricalUnits", kElectricalUnitsEnum, 15900),
+         f64Param("firstPhysicalValue", 2.5), f64Param("secondPhysicalValue", 400.0),
+         enumParam("physicalUnits", kPhysicalUnitsEnum, 10222), textParam("customScaleName", " pressLinScale")}},
+    CreatorCase{"PressureTable",
+                "KexCreateAIPressureBridgeTableChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateAIPressureBridgeTableChan(
+                        nullptr, a.refnum, a.text("Dev2/ai4"), a.text("pressTable"), -14.5, 24.25, 15893, 10186, 10167,
+                        6.25, 120.5, a.arrays.f64({0.625, -1.5, 4.0}), 15901,
+                        a.arrays.f64({21.5, 22.5, 23.5, 24.5, 25.5, 26.5, 27.5, 28.5, 29.5, 30.5}), 10223,
+                        a.text("pressTableScale\t"), a.namesOut, a.errorInfo);
+                },
+                "pressTable",
+                "createAIPressureBridgeTableChannel(task1,\"Dev2/ai4\",\"pressTable\",-14.5,24.25,15893,10186,10167,"
+                "6.25,120.5,[0.625,-1.5,4],15901,[21.5,22.5,23.5,24.5,25.5,26.5,27.5,28.5,29.5,30.5],10223,"
+                "\"pressTableScale\"",
+                {textParam("channelNameIn", "pressTable"), textParam("physicalChannelName", "Dev2/ai4"),
+                 f64Param("minVal", -14.5), f64Param("maxVal", 24.25), enumParam("units", kPressureUnitsEnum, 15893),
+                 enumParam("bridgeConfig", kBridgeConfigEnum, 10186),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10167), f64Param("voltageExcitVal", 6.25),
+                 f64Param("nominalBridgeResistance", 120.5), countParam("electricalValues.size", 3),
+                 f64ArrayParam("electricalValues", {0.625, -1.5, 4.0}),
+                 enumParam("electricalUnits", kElectricalUnitsEnum, 15901), countParam("physicalValues.size", 10),
+                 f64ArrayParam("physicalValues", {21.5, 22.5, 23.5, 24.5, 25.5, 26.5, 27.5, 28.5}),
+                 enumParam("physicalUnits", kPhysicalUnitsEnum, 10223),
+                 textParam("customScaleName", "pressTableScale\t")}},
+    CreatorCase{"PressurePolynomial",
+                "KexCreateAIPressureBridgePolynomialChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateAIPressureBridgePolynomialChan(
+                        nullptr, a.refnum, a.text("Dev2/ai5"), a.text("pressPoly"), -15.5, 25.25, 15894, 10187, 10168,
+                        7.25, 1000.5, a.arrays.f64({0.875, -1.75, 5.0}),
+                        a.arrays.f64({31.5, 32.5, 33.5, 34.5, 35.5, 36.5, 37.5, 38.5, 39.5, 40.5}), 15902, 10224,
+                        a.text("\fpressPolyScale "), a.namesOut, a.errorInfo);
+                },
+                "pressPoly",
+                "createAIPressureBridgePolynomialChannel(task1,\"Dev2/ai5\",\"pressPoly\",-15.5,25.25,15894,10187,"
+                "10168,7.25,1000.5,[0.875,-1.75,5],[31.5,32.5,33.5,34.5,35.5,36.5,37.5,38.5,39.5,40.5],15902,10224,"
+                "\"pressPolyScale\"",
+                {textParam("channelNameIn", "pressPoly"), textParam("physicalChannelName", "Dev2/ai5"),
+                 f64Param("minVal", -15.5), f64Param("maxVal", 25.25), enumParam("units", kPressureUnitsEnum, 15894),
+                 enumParam("bridgeConfig", kBridgeConfigEnum, 10187),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10168), f64Param("voltageExcitVal", 7.25),
+                 f64Param("nominalBridgeResistance", 1000.5), countParam("forwardCoeffs.size", 3),
+                 f64ArrayParam("forwardCoeffs", {0.875, -1.75, 5.0}), countParam("reverseCoeffs.size", 10),
+                 f64ArrayParam("reverseCoeffs", {31.5, 32.5, 33.5, 34.5, 35.5, 36.5, 37.5, 38.5}),
+                 enumParam("electricalUnits", kElectricalUnitsEnum, 15902),
+                 enumParam("physicalUnits", kPhysicalUnitsEnum, 10224),
+                 textParam("customScaleName", "\fpressPolyScale ")}}};
 
-void PrintTo(const WiringCase& c, std::ostream* out)
+const std::vector<CreatorCase> kTorqueRows = {
+    CreatorCase{
+        "TorqueTwoPointLin",
+        "KexCreateAITorqueBridgeTwoPointLinChan",
+        [](const CreatorArgs& a) {
+            return KexCreateAITorqueBridgeTwoPointLinChan(
+                nullptr, a.refnum, a.text("Dev1/ai6"), a.text("torqueLin"), -16.5, 26.25, 15881, 10188, 10200, 8.25,
+                350.25, 0.0625, 4.75, 15903, 3.5, 500.0, 10225, a.text("torqueLinScale\n"), a.namesOut, a.errorInfo);
+        },
+        "torqueLin",
+        "createAITorqueBridgeTwoPointLinChannel(task1,\"Dev1/ai6\",\"torqueLin\",-16.5,26.25,15881,10188,10200,8.25,"
+        "350.25,0.0625,4.75,15903,3.5,500,10225,\"torqueLinScale\"",
+        {textParam("channelNameIn", "torqueLin"), textParam("physicalChannelName", "Dev1/ai6"),
+         f64Param("minVal", -16.5), f64Param("maxVal", 26.25), enumParam("units", kTorqueUnitsEnum, 15881),
+         enumParam("bridgeConfig", kBridgeConfigEnum, 10188),
+         enumParam("voltageExcitSource", kExcitationSourceEnum, 10200), f64Param("voltageExcitVal", 8.25),
+         f64Param("nominalBridgeResistance", 350.25), f64Param("firstElectricalValue", 0.0625),
+         f64Param("secondElectricalValue", 4.75), enumParam("electricalUnits", kElectricalUnitsEnum, 15903),
+         f64Param("firstPhysicalValue", 3.5), f64Param("secondPhysicalValue", 500.0),
+         enumParam("physicalUnits", kPhysicalUnitsEnum, 10225), textParam("customScaleName", "torqueLinScale\n")}},
+    CreatorCase{"TorqueTable",
+                "KexCreateAITorqueBridgeTableChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateAITorqueBridgeTableChan(
+                        nullptr, a.refnum, a.text("Dev1/ai7"), a.text("torqueTable"), -17.5, 27.25, 15882, 10189, 10167,
+                        9.25, 120.25, a.arrays.f64({1.125, -2.25, 6.0}), 15904,
+                        a.arrays.f64({41.5, 42.5, 43.5, 44.5, 45.5, 46.5, 47.5, 48.5, 49.5, 50.5}), 10226,
+                        a.text(" torqueTableScale"), a.namesOut, a.errorInfo);
+                },
+                "torqueTable",
+                "createAITorqueBridgeTableChannel(task1,\"Dev1/ai7\",\"torqueTable\",-17.5,27.25,15882,10189,10167,"
+                "9.25,120.25,[1.125,-2.25,6],15904,[41.5,42.5,43.5,44.5,45.5,46.5,47.5,48.5,49.5,50.5],10226,"
+                "\"torqueTableScale\"",
+                {textParam("channelNameIn", "torqueTable"), textParam("physicalChannelName", "Dev1/ai7"),
+                 f64Param("minVal", -17.5), f64Param("maxVal", 27.25), enumParam("units", kTorqueUnitsEnum, 15882),
+                 enumParam("bridgeConfig", kBridgeConfigEnum, 10189),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10167), f64Param("voltageExcitVal", 9.25),
+                 f64Param("nominalBridgeResistance", 120.25), countParam("electricalValues.size", 3),
+                 f64ArrayParam("electricalValues", {1.125, -2.25, 6.0}),
+                 enumParam("electricalUnits", kElectricalUnitsEnum, 15904), countParam("physicalValues.size", 10),
+                 f64ArrayParam("physicalValues", {41.5, 42.5, 43.5, 44.5, 45.5, 46.5, 47.5, 48.5}),
+                 enumParam("physicalUnits", kPhysicalUnitsEnum, 10226),
+                 textParam("customScaleName", " torqueTableScale")}},
+    CreatorCase{"TorquePolynomial",
+                "KexCreateAITorqueBridgePolynomialChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateAITorqueBridgePolynomialChan(
+                        nullptr, a.refnum, a.text("Dev1/ai8"), a.text("torquePoly"), -18.5, 28.25, 15883, 10190, 10168,
+                        10.25, 1000.25, a.arrays.f64({1.375, -2.75, 7.0}),
+                        a.arrays.f64({51.5, 52.5, 53.5, 54.5, 55.5, 56.5, 57.5, 58.5, 59.5, 60.5}), 15905, 10227,
+                        a.text("torquePolyScale\r"), a.namesOut, a.errorInfo);
+                },
+                "torquePoly",
+                "createAITorqueBridgePolynomialChannel(task1,\"Dev1/ai8\",\"torquePoly\",-18.5,28.25,15883,10190,"
+                "10168,10.25,1000.25,[1.375,-2.75,7],[51.5,52.5,53.5,54.5,55.5,56.5,57.5,58.5,59.5,60.5],15905,10227,"
+                "\"torquePolyScale\"",
+                {textParam("channelNameIn", "torquePoly"), textParam("physicalChannelName", "Dev1/ai8"),
+                 f64Param("minVal", -18.5), f64Param("maxVal", 28.25), enumParam("units", kTorqueUnitsEnum, 15883),
+                 enumParam("bridgeConfig", kBridgeConfigEnum, 10190),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10168), f64Param("voltageExcitVal", 10.25),
+                 f64Param("nominalBridgeResistance", 1000.25), countParam("forwardCoeffs.size", 3),
+                 f64ArrayParam("forwardCoeffs", {1.375, -2.75, 7.0}), countParam("reverseCoeffs.size", 10),
+                 f64ArrayParam("reverseCoeffs", {51.5, 52.5, 53.5, 54.5, 55.5, 56.5, 57.5, 58.5}),
+                 enumParam("electricalUnits", kElectricalUnitsEnum, 15905),
+                 enumParam("physicalUnits", kPhysicalUnitsEnum, 10227),
+                 textParam("customScaleName", "torquePolyScale\r")}}};
+
+class AIBridgeCreators : public testsupport::CreatorTableTest {};
+
+TEST_P(AIBridgeCreators, HandThePluginTheirArgumentsAndRecordThem)
 {
-    *out << c.name;
+    runRow();
 }
 
-// The records of a successful call of the scaling, with the fixture's texts and arrays.
-std::vector<ExpectedRecord> recordsOf(Scaling scaling)
-{
-    std::vector<ExpectedRecord> records = {
-        {kKivParam, 0, "taskName", 1, 12, 79},
-        {kKivParam, 1, "channelNameIn", 1, 6, 79},
-        {kKivParam, 2, "physicalChannelName", 1, 8, 79},
-        {kKivParam, 3, "minVal", 8, 8, 19},
-        {kKivParam, 4, "maxVal", 8, 8, 19},
-        {kKivParam, 5, "units", 4, 8, 103},
-        {kKivParam, 6, "bridgeConfig", 4, 8, 103},
-        {kKivParam, 7, "voltageExcitSource", 4, 8, 103},
-        {kKivParam, 8, "voltageExcitVal", 8, 8, 19},
-        {kKivParam, 9, "nominalBridgeResistance", 8, 8, 19},
-    };
-    const std::vector<ExpectedRecord> twoPointLin = {
-        {kKivParam, 10, "firstElectricalValue", 8, 8, 19}, {kKivParam, 11, "secondElectricalValue", 8, 8, 19},
-        {kKivParam, 12, "electricalUnits", 4, 8, 103},     {kKivParam, 13, "firstPhysicalValue", 8, 8, 19},
-        {kKivParam, 14, "secondPhysicalValue", 8, 8, 19},  {kKivParam, 15, "physicalUnits", 4, 8, 103},
-    };
-    const std::vector<ExpectedRecord> table = {
-        {kKivParam, 10, "electricalValues.size", 4, 4, 3}, {kKivParam, 11, "electricalValues", 8, 24, 20},
-        {kKivParam, 12, "electricalUnits", 4, 8, 103},     {kKivParam, 13, "physicalValues.size", 4, 4, 3},
-        {kKivParam, 14, "physicalValues", 8, 64, 20},      {kKivParam, 15, "physicalUnits", 4, 8, 103},
-    };
-    const std::vector<ExpectedRecord> polynomial = {
-        {kKivParam, 10, "forwardCoeffs.size", 4, 4, 3}, {kKivParam, 11, "forwardCoeffs", 8, 24, 20},
-        {kKivParam, 12, "reverseCoeffs.size", 4, 4, 3}, {kKivParam, 13, "reverseCoeffs", 8, 64, 20},
-        {kKivParam, 14, "electricalUnits", 4, 8, 103},  {kKivParam, 15, "physicalUnits", 4, 8, 103},
-    };
-    const std::vector<ExpectedRecord>& own =
-        scaling == Scaling::twoPointLin ? twoPointLin : (scaling == Scaling::table ? table : polynomial);
-    records.insert(records.end(), own.begin(), own.end());
-    const std::vector<ExpectedRecord> tail = {
-        {kKivParam, 16, "customScaleName", 1, 9, 79}, {kKivEndParams, 17, "", 0, 0, 0},
-        {kKivReturn, 0, "channelNamesOut", 1, 6, 79}, {kKivReturn, 1, "extendedErrorInfoForKiv", 1, 0, 79},
-        {kKivFunctionReturn, 2, "", 4, 4, 23},        {kKivEndReturns, 3, "", 0, 0, 0},
-    };
-    records.insert(records.end(), tail.begin(), tail.end());
-    return records;
-}
-
-void expectEnum(const KivRecord& record, int32_t enumerationId, int32_t value)
-{
-    SCOPED_TRACE(record.name);
-    EXPECT_EQ(CallLogView::value<int32_t>(record), enumerationId);
-    EXPECT_EQ(CallLogView::value<int32_t>(record, 4), value);
-}
-
-// The values inside the records, at the indexes of the scaling.
-void expectRecordedValues(const std::vector<KivRecord>& records, const WiringCase& c)
-{
-    EXPECT_EQ(CallLogView::text(records[1]), "bridge");
-    EXPECT_EQ(CallLogView::text(records[2]), "Dev1/ai0");
-    EXPECT_EQ(CallLogView::value<double>(records[3]), kMinVal);
-    EXPECT_EQ(CallLogView::value<double>(records[4]), kMaxVal);
-    expectEnum(records[5], c.unitsEnum, c.units);
-    expectEnum(records[6], kBridgeConfigEnum, kFullBridge);
-    expectEnum(records[7], kExcitationSourceEnum, kInternalExcitation);
-    EXPECT_EQ(CallLogView::value<double>(records[8]), kExcitVal);
-    EXPECT_EQ(CallLogView::value<double>(records[9]), kNominalResistance);
-    EXPECT_EQ(CallLogView::text(records[16]), " \tscale\r\n") << "the host's bytes as they stand";
-    switch (c.scaling) {
-    case Scaling::twoPointLin:
-        EXPECT_EQ(CallLogView::value<double>(records[10]), kFirstElectrical);
-        EXPECT_EQ(CallLogView::value<double>(records[11]), kSecondElectrical);
-        expectEnum(records[12], kElectricalUnitsEnum, kElectricalUnits);
-        EXPECT_EQ(CallLogView::value<double>(records[13]), kFirstPhysical);
-        EXPECT_EQ(CallLogView::value<double>(records[14]), kSecondPhysical);
-        expectEnum(records[15], kPhysicalUnitsEnum, kPhysicalUnits);
-        break;
-    case Scaling::table:
-        EXPECT_EQ(CallLogView::value<int32_t>(records[10]), 3);
-        EXPECT_EQ(CallLogView::value<double>(records[11], 16), 2);
-        expectEnum(records[12], kElectricalUnitsEnum, kElectricalUnits);
-        EXPECT_EQ(CallLogView::value<int32_t>(records[13]), 10);
-        EXPECT_EQ(CallLogView::value<double>(records[14], 56), 8.5) << "the eighth element, the last one kept";
-        expectEnum(records[15], kPhysicalUnitsEnum, kPhysicalUnits);
-        break;
-    case Scaling::polynomial:
-        EXPECT_EQ(CallLogView::value<int32_t>(records[10]), 3);
-        EXPECT_EQ(CallLogView::value<double>(records[11], 16), 2);
-        EXPECT_EQ(CallLogView::value<int32_t>(records[12]), 10);
-        EXPECT_EQ(CallLogView::value<double>(records[13], 56), 8.5);
-        expectEnum(records[14], kElectricalUnitsEnum, kElectricalUnits);
-        expectEnum(records[15], kPhysicalUnitsEnum, kPhysicalUnits);
-        break;
-    }
-}
-
-class AIBridgeWiring : public AIBridgeTest, public testing::WithParamInterface<WiringCase> {};
-
-TEST_P(AIBridgeWiring, EachExportHandsItsEntryItsArgumentsAndRecordsThemUnderItsName)
-{
-    const WiringCase& c = GetParam();
-    CallLogView::offer();
-    createTask();
-    const Handles h = handles(kFirstRefnum, Array::three, Array::ten);
-    ASSERT_EQ(c.call(h, c.units), 0) << textOf(h.errorInfo);
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{c.line});
-    EXPECT_EQ(textOf(h.namesOut), "bridge");
-
-    EXPECT_EQ(CallLogView::lastApiName(), c.name);
-    const std::vector<KivRecord> records = CallLogView::lastCall();
-    CallLogView::expect(records, recordsOf(c.scaling));
-    if (!HasFailure()) expectRecordedValues(records, c);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Exports, AIBridgeWiring,
-    testing::Values(
-        WiringCase{"KexCreateAIForceBridgeTwoPointLinChan", twoPointLin<&KexCreateAIForceBridgeTwoPointLinChan>,
-                   Scaling::twoPointLin, kForceUnitsEnum, kNewtons,
-                   "createAIForceBridgeTwoPointLinChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,15875,10182,10200,"
-                   "2.5,350,0.125,2.75,15897,1.5,300,10219,\"scale\""},
-        WiringCase{"KexCreateAIForceBridgeTableChan", table<&KexCreateAIForceBridgeTableChan>, Scaling::table,
-                   kForceUnitsEnum, kNewtons,
-                   "createAIForceBridgeTableChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,15875,10182,10200,2.5,"
-                   "350,[0.5,-1.25,2],15897,[1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5],10219,\"scale\""},
-        WiringCase{"KexCreateAIForceBridgePolynomialChan", polynomial<&KexCreateAIForceBridgePolynomialChan>,
-                   Scaling::polynomial, kForceUnitsEnum, kNewtons,
-                   "createAIForceBridgePolynomialChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,15875,10182,10200,"
-                   "2.5,350,[0.5,-1.25,2],[1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5],15897,10219,\"scale\""},
-        WiringCase{"KexCreateAIPressureBridgeTwoPointLinChan", twoPointLin<&KexCreateAIPressureBridgeTwoPointLinChan>,
-                   Scaling::twoPointLin, kPressureUnitsEnum, kPascals,
-                   "createAIPressureBridgeTwoPointLinChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,10081,10182,"
-                   "10200,2.5,350,0.125,2.75,15897,1.5,300,10219,\"scale\""},
-        WiringCase{"KexCreateAIPressureBridgeTableChan", table<&KexCreateAIPressureBridgeTableChan>, Scaling::table,
-                   kPressureUnitsEnum, kPascals,
-                   "createAIPressureBridgeTableChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,10081,10182,10200,2.5,"
-                   "350,[0.5,-1.25,2],15897,[1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5],10219,\"scale\""},
-        WiringCase{"KexCreateAIPressureBridgePolynomialChan", polynomial<&KexCreateAIPressureBridgePolynomialChan>,
-                   Scaling::polynomial, kPressureUnitsEnum, kPascals,
-                   "createAIPressureBridgePolynomialChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,10081,10182,"
-                   "10200,2.5,350,[0.5,-1.25,2],[1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5],15897,10219,\"scale\""},
-        WiringCase{"KexCreateAITorqueBridgeTwoPointLinChan", twoPointLin<&KexCreateAITorqueBridgeTwoPointLinChan>,
-                   Scaling::twoPointLin, kTorqueUnitsEnum, kNewtonMeters,
-                   "createAITorqueBridgeTwoPointLinChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,15881,10182,"
-                   "10200,2.5,350,0.125,2.75,15897,1.5,300,10219,\"scale\""},
-        WiringCase{"KexCreateAITorqueBridgeTableChan", table<&KexCreateAITorqueBridgeTableChan>, Scaling::table,
-                   kTorqueUnitsEnum, kNewtonMeters,
-                   "createAITorqueBridgeTableChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,15881,10182,10200,2.5,"
-                   "350,[0.5,-1.25,2],15897,[1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5],10219,\"scale\""},
-        WiringCase{"KexCreateAITorqueBridgePolynomialChan", polynomial<&KexCreateAITorqueBridgePolynomialChan>,
-                   Scaling::polynomial, kTorqueUnitsEnum, kNewtonMeters,
-                   "createAITorqueBridgePolynomialChannel(task1,\"Dev1/ai0\",\"bridge\",-10.5,20.25,15881,10182,"
-                   "10200,2.5,350,[0.5,-1.25,2],[1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5],15897,10219,\"scale\""}),
-    [](const testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name).substr(3); });
+// The call log keeps the first eight elements of an array.
+INSTANTIATE_TEST_SUITE_P(Exports, AIBridgeCreators,
+                         testing::ValuesIn(testsupport::joinRows({kForceRows, kPressureRows, kTorqueRows})),
+                         testsupport::rowName);
 
 // ---- Absent, empty and invalid arrays ----
 
@@ -418,17 +446,5 @@ INSTANTIATE_TEST_SUITE_P(
                   withHead({"forwardCoeffs.size", "forwardCoeffs", "reverseCoeffs.size", "reverseCoeffs",
                             "electricalUnits", "physicalUnits"})}),
     [](const testing::TestParamInfo<ArrayCase>& info) { return std::string(info.param.name); });
-
-TEST_F(AIBridgeTest, WithoutATaskNoViewIsMadeSoAnInvalidArrayAddsNoError)
-{
-    const uint64_t task = createTask();
-    KexDestroyTask(task, nullptr);
-    // The refnum's session still holds the destroyed task's value.
-    const Handles h = handles(kFirstRefnum, Array::withoutBlock, Array::negativeCount);
-    EXPECT_EQ(table<&KexCreateAIForceBridgeTableChan>(h, kNewtons), kInvalidTask);
-    EXPECT_TRUE(plugin().callsTo("createAIForceBridgeTableChannel").empty());
-    EXPECT_EQ(textOf(h.namesOut), "");
-    EXPECT_TRUE(holdsErrorText(h.errorInfo));
-}
 
 } // namespace

@@ -1,22 +1,30 @@
 // The strain-gage, rosette, voltage-with-excitation and bridge creators: what each hands the
-// plug-in, how each is recorded in the call log, and the rosette's array and two names outputs.
+// plug-in and how each is recorded in the call log; the excitation flag, and the rosette's array
+// and two names outputs when the call goes wrong or the array is long or absent.
 
 #include "callLogView.h"
+#include "creatorTable.h"
 #include "hostInputArrays.h"
 #include "taskExports.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using testsupport::boolParam;
 using testsupport::CallLogView;
+using testsupport::countParam;
+using testsupport::CreatorArgs;
+using testsupport::CreatorCase;
+using testsupport::enumParam;
 using testsupport::ExpectedRecord;
+using testsupport::f64Param;
+using testsupport::i32ArrayParam;
+using testsupport::textParam;
 
 constexpr int32_t kStrainUnitsEnum = 2433;
 constexpr int32_t kStrainConfigEnum = 2434;
@@ -29,26 +37,88 @@ constexpr int32_t kBridgeUnitsEnum = 12178;
 constexpr int32_t kInvalidParameter = -52005;
 constexpr int32_t kPluginError = -200077;
 
-// A record's 32-bit values: the first, and for an enumeration the value after its id.
-struct RecordValue {
-    size_t index;
-    int32_t first;
-    std::optional<int32_t> second = {};
-};
+class AIStrainCreators : public testsupport::CreatorTableTest {};
 
-struct Creation {
-    const char* loggedName;
-    std::function<int32_t(OtString namesOut, OtString errorInfo)> call;
-    std::string channelName;
-    std::string pluginLine; // without the item adders' addresses
-    std::vector<ExpectedRecord> parameters;
-    std::vector<RecordValue> values;
-};
-
-ExpectedRecord textRecord(uint32_t index, const char* name, uint64_t length)
+TEST_P(AIStrainCreators, HandThePluginTheirArgumentsAndRecordThem)
 {
-    return {kKivParam, index, name, 1, length, 79};
+    runRow();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, AIStrainCreators,
+    testing::Values(
+        CreatorCase{"StrainGage",
+                    "KexCreateAIStrainGageChan",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIStrainGageChan(nullptr, a.refnum, a.text(" Dev1/ai0"), a.text("strain "),
+                                                         -0.5, 0.75, 10299, 10183, 0.125, 0.0625, 10200, 2.5, 2.125,
+                                                         350.5, 0.3125, a.text(" \tgageScale\r\n"), a.namesOut,
+                                                         a.errorInfo);
+                    },
+                    "strain ",
+                    "createAIStrainGageChannel(task1,\" Dev1/ai0\",\"strain \",-0.5,0.75,10299,10183,0.125,0.0625,"
+                    "10200,2.5,2.125,350.5,0.3125,\"gageScale\"",
+                    {textParam("channelNameIn", "strain "), textParam("physicalChannelName", " Dev1/ai0"),
+                     f64Param("minVal", -0.5), f64Param("maxVal", 0.75), enumParam("units", kStrainUnitsEnum, 10299),
+                     enumParam("strainConfig", kStrainConfigEnum, 10183), f64Param("leadWireResist", 0.125),
+                     f64Param("initialBridgeVoltage", 0.0625), enumParam("excitSource", kExcitationSourceEnum, 10200),
+                     f64Param("excitValue", 2.5), f64Param("gageFactor", 2.125), f64Param("nominalGageResist", 350.5),
+                     f64Param("poissonRatio", 0.3125), textParam("customScaleName", " \tgageScale\r\n")}},
+        // The raw channels come back through the first adder, the calculated ones through the second.
+        CreatorCase{
+            "RosetteStrainGage",
+            "KexCreateAIRosetteStrainGageChan",
+            [](const CreatorArgs& a) {
+                return KexCreateAIRosetteStrainGageChan(nullptr, a.refnum, a.text("Dev1/ai1:3"), a.text("rosette"),
+                                                        -1.5, 1.75, 15968, 45.5, a.arrays.i32({15971, -2, 15973}),
+                                                        10185, 0.25, 10167, 5.5, 2.0625, 120.25, 0.28125, a.namesOut,
+                                                        a.secondNamesOut, a.errorInfo);
+            },
+            "rosette",
+            "createAIRosetteStrainGageChannel(task1,\"Dev1/ai1:3\",\"rosette\",-1.5,1.75,15968,45.5,[15971,-2,15973],"
+            "10185,0.25,10167,5.5,2.0625,120.25,0.28125",
+            {textParam("channelNameIn", "rosette"), textParam("physicalChannelName", "Dev1/ai1:3"),
+             f64Param("minVal", -1.5), f64Param("maxVal", 1.75), enumParam("rosetteType", kRosetteTypeEnum, 15968),
+             f64Param("gageOrientation", 45.5), countParam("rosetteMeasurementTypes.size", 3),
+             i32ArrayParam("rosetteMeasurementTypes", {15971, -2, 15973}),
+             enumParam("strainConfig", kStrainConfigEnum, 10185), f64Param("leadWireResist", 0.25),
+             enumParam("excitSource", kExcitationSourceEnum, 10167), f64Param("excitValue", 5.5),
+             f64Param("gageFactor", 2.0625), f64Param("nominalGageResist", 120.25), f64Param("poissonRatio", 0.28125)},
+            testsupport::SecondOutput{"rawStrainChannelsOut", "calculatedRosetteChannelsOut", "rosette/calc"}},
+        // The operation takes the scaling flag as one byte; the log keeps the host's four.
+        CreatorCase{"VoltageWithExcit",
+                    "KexCreateAIVoltageChanWithExcit",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIVoltageChanWithExcit(nullptr, a.refnum, a.text("Dev2/ai4"), a.text(" excit"),
+                                                               10078, -2.5, 2.25, 10348, 10182, 10201, 3.5, 2,
+                                                               a.text("\vexcitScale \f"), a.namesOut, a.errorInfo);
+                    },
+                    " excit",
+                    "createAIVoltageChannelWithExcit(task1,\"Dev2/ai4\",\" excit\",10078,-2.5,2.25,10348,10182,10201,"
+                    "3.5,1,\"excitScale\"",
+                    {textParam("channelNameIn", " excit"), textParam("physicalChannelName", "Dev2/ai4"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 10078), f64Param("minVal", -2.5),
+                     f64Param("maxVal", 2.25), enumParam("units", kVoltageUnitsEnum, 10348),
+                     enumParam("bridgeConfig", kBridgeConfigEnum, 10182),
+                     enumParam("excitSource", kExcitationSourceEnum, 10201), f64Param("excitVal", 3.5),
+                     boolParam("useExcitForScaling", 2), textParam("customScaleName", "\vexcitScale \f")}},
+        CreatorCase{"Bridge",
+                    "KexCreateAIBridgeChan",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIBridgeChan(nullptr, a.refnum, a.text("Dev2/ai5"), a.text("bridge"), -0.25,
+                                                     0.5, 15921, 10188, 10168, 10.5, 350.25, a.text(" bridgeScale\t"),
+                                                     a.namesOut, a.errorInfo);
+                    },
+                    "bridge",
+                    "createAIBridgeChannel(task1,\"Dev2/ai5\",\"bridge\",-0.25,0.5,15921,10188,10168,10.5,350.25,"
+                    "\"bridgeScale\"",
+                    {textParam("channelNameIn", "bridge"), textParam("physicalChannelName", "Dev2/ai5"),
+                     f64Param("minVal", -0.25), f64Param("maxVal", 0.5), enumParam("units", kBridgeUnitsEnum, 15921),
+                     enumParam("bridgeConfig", kBridgeConfigEnum, 10188),
+                     enumParam("voltageExcitSource", kExcitationSourceEnum, 10168), f64Param("voltageExcitVal", 10.5),
+                     f64Param("nominalBridgeResistance", 350.25), textParam("customScaleName", " bridgeScale\t")}}),
+    testsupport::rowName);
+
 ExpectedRecord f64Record(uint32_t index, const char* name)
 {
     return {kKivParam, index, name, 8, 8, 19};
@@ -78,167 +148,10 @@ protected:
                                                 0.28125, rawOut, calculatedOut, errorInfo);
     }
 
-    // Every creator on the task of the first refnum, with distinct values; the channel texts carry
-    // blanks that stay, the custom scale names blanks that go. The rosette's calculated channels
-    // go into calculated_.
-    std::vector<Creation> creations()
-    {
-        const uintptr_t refnum = kFirstRefnum;
-        return {
-            {"KexCreateAIStrainGageChan",
-             [=, this](OtString namesOut, OtString errorInfo) {
-                 return KexCreateAIStrainGageChan(nullptr, refnum, text(" Dev1/ai0"), text("strain "), -0.5, 0.75,
-                                                  10299, 10183, 0.125, 0.0625, 10200, 2.5, 2.125, 350.5, 0.3125,
-                                                  text(" \tgageScale\r\n"), namesOut, errorInfo);
-             },
-             "strain ",
-             "createAIStrainGageChannel(task1,\" Dev1/ai0\",\"strain \",-0.5,0.75,10299,10183,0.125,0.0625,10200,"
-             "2.5,2.125,350.5,0.3125,\"gageScale\"",
-             {textRecord(0, "taskName", 12), textRecord(1, "channelNameIn", 7), textRecord(2, "physicalChannelName", 9),
-              f64Record(3, "minVal"), f64Record(4, "maxVal"), enumRecord(5, "units"), enumRecord(6, "strainConfig"),
-              f64Record(7, "leadWireResist"), f64Record(8, "initialBridgeVoltage"), enumRecord(9, "excitSource"),
-              f64Record(10, "excitValue"), f64Record(11, "gageFactor"), f64Record(12, "nominalGageResist"),
-              f64Record(13, "poissonRatio"), textRecord(14, "customScaleName", 13), endParams(15)},
-             {{5, kStrainUnitsEnum, 10299}, {6, kStrainConfigEnum, 10183}, {9, kExcitationSourceEnum, 10200}}},
-            {"KexCreateAIRosetteStrainGageChan",
-             [=, this](OtString namesOut, OtString errorInfo) {
-                 return createRosette(refnum, arrays_.i32({15971, -2, 15973}), namesOut, calculated_, errorInfo);
-             },
-             "rosette",
-             "createAIRosetteStrainGageChannel(task1,\"Dev1/ai1:3\",\"rosette\",-1.5,1.75,15968,45.5,"
-             "[15971,-2,15973],10185,0.25,10167,5.5,2.0625,120.25,0.28125",
-             {textRecord(0, "taskName", 12),
-              textRecord(1, "channelNameIn", 7),
-              textRecord(2, "physicalChannelName", 10),
-              f64Record(3, "minVal"),
-              f64Record(4, "maxVal"),
-              enumRecord(5, "rosetteType"),
-              f64Record(6, "gageOrientation"),
-              {kKivParam, 7, "rosetteMeasurementTypes.size", 4, 4, 3},
-              {kKivParam, 8, "rosetteMeasurementTypes", 4, 12, 4},
-              enumRecord(9, "strainConfig"),
-              f64Record(10, "leadWireResist"),
-              enumRecord(11, "excitSource"),
-              f64Record(12, "excitValue"),
-              f64Record(13, "gageFactor"),
-              f64Record(14, "nominalGageResist"),
-              f64Record(15, "poissonRatio"),
-              endParams(16)},
-             {{5, kRosetteTypeEnum, 15968},
-              {7, 3},
-              {8, 15971, -2},
-              {9, kStrainConfigEnum, 10185},
-              {11, kExcitationSourceEnum, 10167}}},
-            {"KexCreateAIVoltageChanWithExcit",
-             [=, this](OtString namesOut, OtString errorInfo) {
-                 return KexCreateAIVoltageChanWithExcit(nullptr, refnum, text("Dev2/ai4"), text(" excit"), 10078, -2.5,
-                                                        2.25, 10348, 10182, 10201, 3.5, 2, text("\vexcitScale \f"),
-                                                        namesOut, errorInfo);
-             },
-             " excit",
-             "createAIVoltageChannelWithExcit(task1,\"Dev2/ai4\",\" excit\",10078,-2.5,2.25,10348,10182,10201,3.5,1,"
-             "\"excitScale\"",
-             {textRecord(0, "taskName", 12),
-              textRecord(1, "channelNameIn", 6),
-              textRecord(2, "physicalChannelName", 8),
-              enumRecord(3, "terminalConfig"),
-              f64Record(4, "minVal"),
-              f64Record(5, "maxVal"),
-              enumRecord(6, "units"),
-              enumRecord(7, "bridgeConfig"),
-              enumRecord(8, "excitSource"),
-              f64Record(9, "excitVal"),
-              {kKivParam, 10, "useExcitForScaling", 4, 4, 21},
-              textRecord(11, "customScaleName", 13),
-              endParams(12)},
-             {{3, kTerminalConfigEnum, 10078},
-              {6, kVoltageUnitsEnum, 10348},
-              {7, kBridgeConfigEnum, 10182},
-              {8, kExcitationSourceEnum, 10201},
-              {10, 2}}},
-            {"KexCreateAIBridgeChan",
-             [=, this](OtString namesOut, OtString errorInfo) {
-                 return KexCreateAIBridgeChan(nullptr, refnum, text("Dev2/ai5"), text("bridge"), -0.25, 0.5, 15921,
-                                              10188, 10168, 10.5, 350.25, text(" bridgeScale\t"), namesOut, errorInfo);
-             },
-             "bridge",
-             "createAIBridgeChannel(task1,\"Dev2/ai5\",\"bridge\",-0.25,0.5,15921,10188,10168,10.5,350.25,"
-             "\"bridgeScale\"",
-             {textRecord(0, "taskName", 12), textRecord(1, "channelNameIn", 6), textRecord(2, "physicalChannelName", 8),
-              f64Record(3, "minVal"), f64Record(4, "maxVal"), enumRecord(5, "units"), enumRecord(6, "bridgeConfig"),
-              enumRecord(7, "voltageExcitSource"), f64Record(8, "voltageExcitVal"),
-              f64Record(9, "nominalBridgeResistance"), textRecord(10, "customScaleName", 13), endParams(11)},
-             {{5, kBridgeUnitsEnum, 15921}, {6, kBridgeConfigEnum, 10188}, {7, kExcitationSourceEnum, 10168}}},
-        };
-    }
-
-    // The plug-in's calls, cut before their item adders' addresses.
-    std::vector<std::string> pluginCalls()
-    {
-        std::vector<std::string> lines = plugin().calls();
-        for (std::string& line : lines) line.erase(line.find(",@"));
-        return lines;
-    }
+    std::vector<std::string> pluginCalls() { return testsupport::creatorCalls(plugin()); }
 
     testsupport::HostInputArrays arrays_{host_};
-    OtString calculated_ = nullptr;
 };
-
-TEST_F(CreateAIStrainTest, EachCreatorHandsThePluginItsArgumentsInItsOrder)
-{
-    createTask();
-    for (const Creation& creation : creations()) {
-        SCOPED_TRACE(creation.loggedName);
-        plugin().reset();
-        OtString namesOut = text("old");
-        OtString errorInfo = text("");
-        calculated_ = text("old");
-        ASSERT_EQ(creation.call(namesOut, errorInfo), 0) << textOf(errorInfo);
-        EXPECT_EQ(pluginCalls(), std::vector<std::string>{creation.pluginLine});
-        EXPECT_EQ(textOf(namesOut), creation.channelName);
-    }
-}
-
-TEST_F(CreateAIStrainTest, EachCreatorIsRecordedUnderItsNameWithTheChannelNameFirst)
-{
-    CallLogView::offer();
-    createTask();
-    for (const Creation& creation : creations()) {
-        SCOPED_TRACE(creation.loggedName);
-        OtString namesOut = text("");
-        calculated_ = text("");
-        ASSERT_EQ(creation.call(namesOut, text("")), 0);
-        EXPECT_EQ(CallLogView::lastApiName(), creation.loggedName);
-
-        const auto records = CallLogView::lastCall();
-        std::vector<ExpectedRecord> expected = creation.parameters;
-        const auto count = static_cast<uint64_t>(creation.channelName.size());
-        const bool rosette = creation.pluginLine.starts_with("createAIRosette");
-        if (rosette) {
-            expected.insert(expected.end(), {{kKivReturn, 0, "rawStrainChannelsOut", 1, count, 79},
-                                             {kKivReturn, 1, "calculatedRosetteChannelsOut", 1, 0, 79},
-                                             {kKivReturn, 2, "extendedErrorInfoForKiv", 1, 0, 79},
-                                             {kKivFunctionReturn, 3, "", 4, 4, 23},
-                                             {kKivEndReturns, 4, "", 0, 0, 0}});
-        } else {
-            expected.insert(expected.end(), {{kKivReturn, 0, "channelNamesOut", 1, count, 79},
-                                             {kKivReturn, 1, "extendedErrorInfoForKiv", 1, 0, 79},
-                                             {kKivFunctionReturn, 2, "", 4, 4, 23},
-                                             {kKivEndReturns, 3, "", 0, 0, 0}});
-        }
-        CallLogView::expect(records, expected);
-        if (records.size() != expected.size()) continue;
-
-        EXPECT_EQ(CallLogView::text(records[1]), creation.channelName);
-        for (const RecordValue& value : creation.values) {
-            SCOPED_TRACE(records[value.index].name);
-            EXPECT_EQ(CallLogView::value<int32_t>(records[value.index]), value.first);
-            if (value.second) {
-                EXPECT_EQ(CallLogView::value<int32_t>(records[value.index], 4), *value.second);
-            }
-        }
-    }
-}
 
 TEST_F(CreateAIStrainTest, TheExcitationFlagPassesAsOneByteAndIsRecordedAsGiven)
 {
@@ -310,25 +223,6 @@ TEST_F(CreateAIStrainTest, ARosetteArrayWithoutBlockFailsBeforeThePlugin)
         EXPECT_EQ(textOf(calculated), "");
     }
     EXPECT_TRUE(plugin().calls().empty());
-}
-
-TEST_F(CreateAIStrainTest, TheRosettesTwoKindsOfChannelsGoToTheirOwnOutputs)
-{
-    CallLogView::offer();
-    createTask();
-    // The plug-in names the channel through the first adder, the text through the second.
-    plugin().setText("createAIRosetteStrainGageChannel", "rosette/calc");
-    OtString raw = text("old");
-    OtString calculated = text("old");
-    ASSERT_EQ(createRosette(kFirstRefnum, nullptr, raw, calculated, text("")), 0);
-    EXPECT_EQ(textOf(raw), "rosette");
-    EXPECT_EQ(textOf(calculated), "rosette/calc");
-    const auto records = CallLogView::lastCall();
-    ASSERT_GT(records.size(), 16u);
-    EXPECT_EQ(std::string(records[15].name), "rawStrainChannelsOut");
-    EXPECT_EQ(CallLogView::text(records[15]), "rosette");
-    EXPECT_EQ(std::string(records[16].name), "calculatedRosetteChannelsOut");
-    EXPECT_EQ(CallLogView::text(records[16]), "rosette/calc");
 }
 
 TEST_F(CreateAIStrainTest, ARosettePluginErrorStillHandsBackBothOutputs)

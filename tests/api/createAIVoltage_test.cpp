@@ -2,21 +2,20 @@
 // plug-in entry with its arguments in their places and the custom scale trimmed, hands back the
 // names made, and records its arguments under its own names, enumerations and order.
 
-#include "callLogView.h"
-#include "creatorCalls.h"
-#include "taskExports.h"
+#include "creatorTable.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-#include <vector>
-
 namespace {
 
-using testsupport::CallLogView;
-using testsupport::LoggedParam;
+using testsupport::boolParam;
+using testsupport::CreatorArgs;
+using testsupport::CreatorCase;
+using testsupport::enumParam;
+using testsupport::f64As81Param;
+using testsupport::f64Param;
+using testsupport::textParam;
 
 // The enumerations under which the call log records the settings.
 constexpr int32_t kTerminalConfigEnum = 4247;
@@ -31,151 +30,132 @@ constexpr int32_t kAccelChargeSensitivityUnitsEnum = 12564;
 constexpr int32_t kExcitSourceEnum = 6132;
 constexpr int32_t kShuntResistorLocEnum = 6130;
 
-constexpr int32_t kText = 79;
-constexpr int32_t kF64 = 19;
-constexpr int32_t kF64As81 = 81;
-constexpr int32_t kEnum = 103;
-constexpr int32_t kBool = 21;
+class AIVoltageCreators : public testsupport::CreatorTableTest {};
 
-LoggedParam textParam(const char* name, uint64_t bytes)
+TEST_P(AIVoltageCreators, HandThePluginTheirArgumentsAndRecordThem)
 {
-    return {name, 1, bytes, kText};
-}
-LoggedParam f64(const char* name)
-{
-    return {name, 8, 8, kF64};
-}
-LoggedParam enumeration(const char* name, int32_t id)
-{
-    return {name, 4, 8, kEnum, id};
-}
-// The four settings that every one of these creators takes first.
-std::vector<LoggedParam> rangeParams(int32_t unitsEnum)
-{
-    return {enumeration("terminalConfig", kTerminalConfigEnum), f64("minVal"), f64("maxVal"),
-            enumeration("units", unitsEnum)};
-}
-std::vector<LoggedParam> join(std::vector<LoggedParam> first, const std::vector<LoggedParam>& then)
-{
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
+    runRow();
 }
 
-class CreateAIVoltageTest : public testsupport::TaskExportTest {};
-
-struct Creation {
-    const char* exportName;
-    const char* entry;
-    std::function<int32_t(OtString namesOut)> call;
-    std::string line; // the plug-in's line, without the adder
-    std::string name; // the channel the plug-in hands back
-    std::vector<LoggedParam> params;
-};
-
-TEST_F(CreateAIVoltageTest, EachCreatorPassesItsArgumentsInPlaceAndRecordsThemInItsOrder)
-{
-    CallLogView::offer();
-    createTask();
-    const uintptr_t task = kFirstRefnum;
-    const std::vector<Creation> creations = {
-        {"KexCreateAIVoltageChan", "createAIVoltageChannel",
-         [&](OtString out) {
-             return KexCreateAIVoltageChan(nullptr, task, text("Dev1/ai0"), text("volt"), 10078, -2.5, 7.25, 10348,
-                                           text("\tvScale "), out, text(""));
-         },
-         "createAIVoltageChannel(task1,\"Dev1/ai0\",\"volt\",10078,-2.5,7.25,10348,\"vScale\"", "volt",
-         join({textParam("channelNameIn", 4), textParam("physicalChannelName", 8)},
-              join(rangeParams(kVoltageUnitsEnum), {textParam("customScaleName", 8)}))},
-        {"KexCreateAICurrentChan", "createAICurrentChannel",
-         [&](OtString out) {
-             return KexCreateAICurrentChan(nullptr, task, text("Dev1/ai1"), text("amps"), 10083, -0.5, 0.75, 10342,
-                                           10200, 249.5, text(" aScale\r\n"), out, text(""));
-         },
-         "createAICurrentChannel(task1,\"Dev1/ai1\",\"amps\",10083,-0.5,0.75,10342,10200,249.5,\"aScale\"", "amps",
-         join({textParam("channelNameIn", 4), textParam("physicalChannelName", 8)},
-              join(rangeParams(kCurrentUnitsEnum), {enumeration("shuntResistorLoc", kShuntResistorLocEnum),
-                                                    {"extShuntResistorVal", 8, 8, kF64As81},
-                                                    textParam("customScaleName", 9)}))},
-        {"KexCreateAIVoltageRMSChan", "createAIVoltageRMSChannel",
-         [&](OtString out) {
-             return KexCreateAIVoltageRMSChan(nullptr, task, text("Dev2/ai2"), text("vrms"), 12529, 0.125, 3.5, 10349,
-                                              text("  rmsV"), out, text(""));
-         },
-         "createAIVoltageRMSChannel(task1,\"Dev2/ai2\",\"vrms\",12529,0.125,3.5,10349,\"rmsV\"", "vrms",
-         join({textParam("channelNameIn", 4), textParam("physicalChannelName", 8)},
-              join(rangeParams(kVoltageRMSUnitsEnum), {textParam("customScaleName", 6)}))},
-        {"KexCreateAICurrentRMSChan", "createAICurrentRMSChannel",
-         [&](OtString out) {
-             return KexCreateAICurrentRMSChan(nullptr, task, text("Dev2/ai3"), text("irms"), 10105, -1.25, 1.5, 10343,
-                                              10167, 33.25, text("rmsA\t"), out, text(""));
-         },
-         "createAICurrentRMSChannel(task1,\"Dev2/ai3\",\"irms\",10105,-1.25,1.5,10343,10167,33.25,\"rmsA\"", "irms",
-         join({textParam("channelNameIn", 4), textParam("physicalChannelName", 8)},
-              join(rangeParams(kCurrentRMSUnitsEnum), {enumeration("shuntResistorLoc", kShuntResistorLocEnum),
-                                                       {"extShuntResistorVal", 8, 8, kF64As81},
-                                                       textParam("customScaleName", 5)}))},
-        {"KexCreateAIChargeChannel", "createAIChargeChannel",
-         [&](OtString out) {
-             return KexCreateAIChargeChannel(nullptr, task, text("Dev1/ai4"), text("charge"), 10106, -500.0, 250.0,
-                                             16102, text(" \v qScale"), out, text(""));
-         },
-         "createAIChargeChannel(task1,\"Dev1/ai4\",\"charge\",10106,-500,250,16102,\"qScale\"", "charge",
-         join({textParam("physicalChannelName", 8), textParam("channelNameIn", 6)},
-              join(rangeParams(kChargeUnitsEnum), {textParam("customScale", 9)}))},
-        {"KexCreateAIAccelChargeChannel", "createAIAccelChargeChannel",
-         [&](OtString out) {
-             return KexCreateAIAccelChargeChannel(nullptr, task, text("Dev1/ai5"), text("accq"), 10078, -20.5, 40.25,
-                                                  10186, 12.5, 16099, text("accQ "), out, text(""));
-         },
-         "createAIAccelChargeChannel(task1,\"Dev1/ai5\",\"accq\",10078,-20.5,40.25,10186,12.5,16099,\"accQ\"", "accq",
-         join({textParam("physicalChannelName", 8), textParam("channelNameIn", 4)},
-              join(rangeParams(kAccelUnitsEnum),
-                   {f64("sensitivity"), enumeration("sensitivityUnits", kAccelChargeSensitivityUnitsEnum),
-                    textParam("customScale", 5)}))},
-        {"KexCreateAIAccel4WireDCVoltageChannel", "createAIAccel4WireDCVoltageChannel",
-         [&](OtString out) {
-             return KexCreateAIAccel4WireDCVoltageChannel(nullptr, task, text("Dev2/ai6"), text("acc4"), 12529, -9.5,
-                                                          19.75, 10187, 100.25, 12509, 10200, 2.75, 5, text("\f4w "),
-                                                          out, text(""));
-         },
-         "createAIAccel4WireDCVoltageChannel(task1,\"Dev2/ai6\",\"acc4\",12529,-9.5,19.75,10187,100.25,12509,10200,2."
-         "75,1,\"4w\"",
-         "acc4",
-         join({textParam("physicalChannelName", 8), textParam("channelNameIn", 4)},
-              join(rangeParams(kAccelUnitsEnum), {f64("sensitivity"),
-                                                  enumeration("sensitivityUnits", kAccelSensitivityUnitsEnum),
-                                                  enumeration("voltageExcitSource", kExcitSourceEnum),
-                                                  f64("voltageExcitVal"),
-                                                  {"useExcitForScaling", 4, 4, kBool, 5},
-                                                  textParam("customScale", 4)}))},
+INSTANTIATE_TEST_SUITE_P(
+    Exports, AIVoltageCreators,
+    testing::Values(
+        CreatorCase{"Voltage",
+                    "KexCreateAIVoltageChan",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIVoltageChan(nullptr, a.refnum, a.text("Dev1/ai0"), a.text("volt"), 10078,
+                                                      -2.5, 7.25, 10348, a.text("\tvScale "), a.namesOut, a.errorInfo);
+                    },
+                    "volt",
+                    "createAIVoltageChannel(task1,\"Dev1/ai0\",\"volt\",10078,-2.5,7.25,10348,\"vScale\"",
+                    {textParam("channelNameIn", "volt"), textParam("physicalChannelName", "Dev1/ai0"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 10078), f64Param("minVal", -2.5),
+                     f64Param("maxVal", 7.25), enumParam("units", kVoltageUnitsEnum, 10348),
+                     textParam("customScaleName", "\tvScale ")}},
+        CreatorCase{"Current",
+                    "KexCreateAICurrentChan",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAICurrentChan(nullptr, a.refnum, a.text("Dev1/ai1"), a.text("amps"), 10083,
+                                                      -0.5, 0.75, 10342, 10200, 249.5, a.text(" aScale\r\n"),
+                                                      a.namesOut, a.errorInfo);
+                    },
+                    "amps",
+                    "createAICurrentChannel(task1,\"Dev1/ai1\",\"amps\",10083,-0.5,0.75,10342,10200,249.5,\"aScale\"",
+                    {textParam("channelNameIn", "amps"), textParam("physicalChannelName", "Dev1/ai1"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 10083), f64Param("minVal", -0.5),
+                     f64Param("maxVal", 0.75), enumParam("units", kCurrentUnitsEnum, 10342),
+                     enumParam("shuntResistorLoc", kShuntResistorLocEnum, 10200),
+                     f64As81Param("extShuntResistorVal", 249.5), textParam("customScaleName", " aScale\r\n")}},
+        CreatorCase{"VoltageRMS",
+                    "KexCreateAIVoltageRMSChan",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIVoltageRMSChan(nullptr, a.refnum, a.text("Dev2/ai2"), a.text("vrms"), 12529,
+                                                         0.125, 3.5, 10349, a.text("  rmsV"), a.namesOut, a.errorInfo);
+                    },
+                    "vrms",
+                    "createAIVoltageRMSChannel(task1,\"Dev2/ai2\",\"vrms\",12529,0.125,3.5,10349,\"rmsV\"",
+                    {textParam("channelNameIn", "vrms"), textParam("physicalChannelName", "Dev2/ai2"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 12529), f64Param("minVal", 0.125),
+                     f64Param("maxVal", 3.5), enumParam("units", kVoltageRMSUnitsEnum, 10349),
+                     textParam("customScaleName", "  rmsV")}},
+        CreatorCase{"CurrentRMS",
+                    "KexCreateAICurrentRMSChan",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAICurrentRMSChan(nullptr, a.refnum, a.text("Dev2/ai3"), a.text("irms"), 10105,
+                                                         -1.25, 1.5, 10343, 10167, 33.25, a.text("rmsA\t"), a.namesOut,
+                                                         a.errorInfo);
+                    },
+                    "irms",
+                    "createAICurrentRMSChannel(task1,\"Dev2/ai3\",\"irms\",10105,-1.25,1.5,10343,10167,33.25,\"rmsA\"",
+                    {textParam("channelNameIn", "irms"), textParam("physicalChannelName", "Dev2/ai3"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 10105), f64Param("minVal", -1.25),
+                     f64Param("maxVal", 1.5), enumParam("units", kCurrentRMSUnitsEnum, 10343),
+                     enumParam("shuntResistorLoc", kShuntResistorLocEnum, 10167),
+                     f64As81Param("extShuntResistorVal", 33.25), textParam("customScaleName", "rmsA\t")}},
+        // The charge and accelerometer-voltage creators record the physical channel first.
+        CreatorCase{"Charge",
+                    "KexCreateAIChargeChannel",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIChargeChannel(nullptr, a.refnum, a.text("Dev1/ai4"), a.text("charge"), 10106,
+                                                        -500.0, 250.0, 16102, a.text(" \v qScale"), a.namesOut,
+                                                        a.errorInfo);
+                    },
+                    "charge",
+                    "createAIChargeChannel(task1,\"Dev1/ai4\",\"charge\",10106,-500,250,16102,\"qScale\"",
+                    {textParam("physicalChannelName", "Dev1/ai4"), textParam("channelNameIn", "charge"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 10106), f64Param("minVal", -500.0),
+                     f64Param("maxVal", 250.0), enumParam("units", kChargeUnitsEnum, 16102),
+                     textParam("customScale", " \v qScale")}},
+        CreatorCase{"AccelCharge",
+                    "KexCreateAIAccelChargeChannel",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIAccelChargeChannel(nullptr, a.refnum, a.text("Dev1/ai5"), a.text("accq"),
+                                                             10078, -20.5, 40.25, 10186, 12.5, 16099, a.text("accQ "),
+                                                             a.namesOut, a.errorInfo);
+                    },
+                    "accq",
+                    "createAIAccelChargeChannel(task1,\"Dev1/ai5\",\"accq\",10078,-20.5,40.25,10186,12.5,16099,"
+                    "\"accQ\"",
+                    {textParam("physicalChannelName", "Dev1/ai5"), textParam("channelNameIn", "accq"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 10078), f64Param("minVal", -20.5),
+                     f64Param("maxVal", 40.25), enumParam("units", kAccelUnitsEnum, 10186),
+                     f64Param("sensitivity", 12.5),
+                     enumParam("sensitivityUnits", kAccelChargeSensitivityUnitsEnum, 16099),
+                     textParam("customScale", "accQ ")}},
+        // The operation takes the scaling flag as one byte; the log keeps the host's four.
+        CreatorCase{"Accel4WireDCVoltage",
+                    "KexCreateAIAccel4WireDCVoltageChannel",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIAccel4WireDCVoltageChannel(
+                            nullptr, a.refnum, a.text("Dev2/ai6"), a.text("acc4"), 12529, -9.5, 19.75, 10187, 100.25,
+                            12509, 10200, 2.75, 5, a.text("\f4w "), a.namesOut, a.errorInfo);
+                    },
+                    "acc4",
+                    "createAIAccel4WireDCVoltageChannel(task1,\"Dev2/ai6\",\"acc4\",12529,-9.5,19.75,10187,100.25,"
+                    "12509,10200,2.75,1,\"4w\"",
+                    {textParam("physicalChannelName", "Dev2/ai6"), textParam("channelNameIn", "acc4"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 12529), f64Param("minVal", -9.5),
+                     f64Param("maxVal", 19.75), enumParam("units", kAccelUnitsEnum, 10187),
+                     f64Param("sensitivity", 100.25), enumParam("sensitivityUnits", kAccelSensitivityUnitsEnum, 12509),
+                     enumParam("voltageExcitSource", kExcitSourceEnum, 10200), f64Param("voltageExcitVal", 2.75),
+                     boolParam("useExcitForScaling", 5), textParam("customScale", "\f4w ")}},
         // Not scaling by the excitation, and a scale of blanks only.
-        {"KexCreateAIAccel4WireDCVoltageChannel", "createAIAccel4WireDCVoltageChannel",
-         [&](OtString out) {
-             return KexCreateAIAccel4WireDCVoltageChannel(nullptr, task, text("Dev1/ai7"), text("acc0"), 10083, -1.5,
-                                                          3.25, 10186, 9.5, 12510, 10167, 4.5, 0, text(" \t "), out,
-                                                          text(""));
-         },
-         "createAIAccel4WireDCVoltageChannel(task1,\"Dev1/ai7\",\"acc0\",10083,-1.5,3.25,10186,9.5,12510,10167,4.5,0,"
-         "\"\"",
-         "acc0",
-         join({textParam("physicalChannelName", 8), textParam("channelNameIn", 4)},
-              join(rangeParams(kAccelUnitsEnum), {f64("sensitivity"),
-                                                  enumeration("sensitivityUnits", kAccelSensitivityUnitsEnum),
-                                                  enumeration("voltageExcitSource", kExcitSourceEnum),
-                                                  f64("voltageExcitVal"),
-                                                  {"useExcitForScaling", 4, 4, kBool, 0},
-                                                  textParam("customScale", 3)}))},
-    };
-    for (const Creation& creation : creations) {
-        SCOPED_TRACE(creation.line);
-        plugin().reset();
-        OtString namesOut = text("");
-        ASSERT_EQ(creation.call(namesOut), 0);
-        EXPECT_EQ(testsupport::creatorCalls(plugin(), creation.entry), std::vector<std::string>{creation.line});
-        EXPECT_EQ(textOf(namesOut), creation.name);
-        testsupport::expectLoggedParams(creation.params);
-        EXPECT_EQ(CallLogView::lastApiName(), creation.exportName);
-    }
-}
+        CreatorCase{"Accel4WireDCVoltageUnscaled",
+                    "KexCreateAIAccel4WireDCVoltageChannel",
+                    [](const CreatorArgs& a) {
+                        return KexCreateAIAccel4WireDCVoltageChannel(
+                            nullptr, a.refnum, a.text("Dev1/ai7"), a.text("acc0"), 10083, -1.5, 3.25, 10186, 9.5, 12510,
+                            10167, 4.5, 0, a.text(" \t "), a.namesOut, a.errorInfo);
+                    },
+                    "acc0",
+                    "createAIAccel4WireDCVoltageChannel(task1,\"Dev1/ai7\",\"acc0\",10083,-1.5,3.25,10186,9.5,12510,"
+                    "10167,4.5,0,\"\"",
+                    {textParam("physicalChannelName", "Dev1/ai7"), textParam("channelNameIn", "acc0"),
+                     enumParam("terminalConfig", kTerminalConfigEnum, 10083), f64Param("minVal", -1.5),
+                     f64Param("maxVal", 3.25), enumParam("units", kAccelUnitsEnum, 10186), f64Param("sensitivity", 9.5),
+                     enumParam("sensitivityUnits", kAccelSensitivityUnitsEnum, 12510),
+                     enumParam("voltageExcitSource", kExcitSourceEnum, 10167), f64Param("voltageExcitVal", 4.5),
+                     boolParam("useExcitForScaling", 0), textParam("customScale", " \t ")}}),
+    testsupport::rowName);
 
 } // namespace

@@ -3,21 +3,17 @@
 // type (or not at all for a type without one) and the line grouping by its name, and the older
 // signature is recorded as the newer one.
 
-#include "callLogView.h"
-#include "creatorCalls.h"
-#include "taskExports.h"
+#include "creatorTable.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace {
 
-using testsupport::CallLogView;
-using testsupport::LoggedParam;
+using testsupport::CreatorArgs;
+using testsupport::CreatorCase;
+using testsupport::enumParam;
+using testsupport::textParam;
 
 constexpr int32_t kChannelTypeEnum = 6271;
 constexpr int32_t kAIUsageEnum = 1685;
@@ -26,83 +22,107 @@ constexpr int32_t kCIUsageEnum = 6304;
 constexpr int32_t kCOUsageEnum = 6325;
 constexpr int32_t k15985UsageEnum = 12349;
 
-constexpr int32_t kText = 79;
-constexpr int32_t kEnum = 103;
+class GenericCreators : public testsupport::CreatorTableTest {};
 
-class CreateChannelTest : public testsupport::TaskExportTest {};
-
-struct Creation {
-    bool older; // through KexCreateChannel
-    const char* physical;
-    const char* name;
-    int32_t usageType;
-    int32_t channelType;
-    int32_t lineGrouping;
-    const char* scale;
-    std::string line;                 // the plug-in's line, without the adder
-    std::optional<int32_t> usageEnum; // none: no "usageType" record
-    std::string groupingName;
-};
-
-TEST_F(CreateChannelTest, TheUsageIsRecordedByTheChannelTypeAndThePhysicalChannelReachesThePluginFirst)
+TEST_P(GenericCreators, HandThePluginTheirArgumentsAndRecordThem)
 {
-    CallLogView::offer();
-    createTask();
-    const std::vector<Creation> creations = {
-        {false, "Dev1/ai0", "gAI", 10322, 10100, 0, " sc1",
-         "createChannel(task1,\"Dev1/ai0\",\"gAI\",10322,10100,0,\"sc1\"", kAIUsageEnum, "SingleLinePerChannel"},
-        {true, "Dev1/ao1", "gAO", 10323, 10102, 1, "sc2\t",
-         "createChannel(task1,\"Dev1/ao1\",\"gAO\",10323,10102,1,\"sc2\"", kAOUsageEnum, "MultipleLinesPerChannel"},
-        {false, "Dev2/ctr0", "gCI", 10324, 10131, 2, "sc3",
-         "createChannel(task1,\"Dev2/ctr0\",\"gCI\",10324,10131,2,\"sc3\"", kCIUsageEnum, ""},
-        {true, "Dev2/ctr1", "gCO", 10325, 10132, 0, "  sc4  ",
-         "createChannel(task1,\"Dev2/ctr1\",\"gCO\",10325,10132,0,\"sc4\"", kCOUsageEnum, "SingleLinePerChannel"},
-        {false, "Dev1/ai9", "gX", 10326, 15985, 1, "sc5",
-         "createChannel(task1,\"Dev1/ai9\",\"gX\",10326,15985,1,\"sc5\"", k15985UsageEnum, "MultipleLinesPerChannel"},
-        {true, "Dev1/port0/line0:3", "gDI", 10327, 10151, 1, "",
-         "createChannel(task1,\"Dev1/port0/line0:3\",\"gDI\",10327,10151,1,\"\"", std::nullopt,
-         "MultipleLinesPerChannel"},
-        {false, "Dev2/port1", "gDO", 10328, 10153, 0, "sc7",
-         "createChannel(task1,\"Dev2/port1\",\"gDO\",10328,10153,0,\"sc7\"", std::nullopt, "SingleLinePerChannel"},
-        // A type outside the table, and a grouping without a name: only the log differs.
-        {true, "Dev1/ai8", "gU", -3, 4242, 7, "sc8", "createChannel(task1,\"Dev1/ai8\",\"gU\",-3,4242,7,\"sc8\"",
-         std::nullopt, ""},
-    };
-    const uintptr_t task = kFirstRefnum;
-    for (const Creation& creation : creations) {
-        SCOPED_TRACE(creation.line);
-        plugin().reset();
-        OtString namesOut = text("");
-        OtString errorInfo = text("");
-        const int32_t code = creation.older
-                                 ? KexCreateChannel(task, text(creation.name), text(creation.physical),
-                                                    creation.usageType, creation.channelType, creation.lineGrouping,
-                                                    text(creation.scale), namesOut, errorInfo)
-                                 : KexCreateChannel140(nullptr, task, text(creation.name), text(creation.physical),
-                                                       creation.usageType, creation.channelType, creation.lineGrouping,
-                                                       text(creation.scale), namesOut, errorInfo);
-        ASSERT_EQ(code, 0) << textOf(errorInfo);
-        EXPECT_EQ(testsupport::creatorCalls(plugin(), "createChannel"), std::vector<std::string>{creation.line});
-        EXPECT_EQ(textOf(namesOut), creation.name);
-
-        EXPECT_EQ(CallLogView::lastApiName(), "KexCreateChannel140");
-        std::vector<LoggedParam> params = {{"channelNameIn", 1, std::string(creation.name).size(), kText},
-                                           {"physicalChannelName", 1, std::string(creation.physical).size(), kText}};
-        if (creation.usageEnum) params.push_back({"usageType", 4, 8, kEnum, *creation.usageEnum});
-        params.push_back({"channelType", 4, 8, kEnum, kChannelTypeEnum});
-        params.push_back({"lineGroupingType", 1, creation.groupingName.size(), kText});
-        params.push_back({"customScale", 1, std::string(creation.scale).size(), kText});
-        testsupport::expectLoggedParams(params);
-
-        const std::vector<KivRecord> records = CallLogView::lastCall();
-        ASSERT_GT(records.size(), params.size());
-        const size_t typeIndex = creation.usageEnum ? 4 : 3;
-        if (creation.usageEnum) {
-            EXPECT_EQ(CallLogView::value<int32_t>(records[3], 4), creation.usageType);
-        }
-        EXPECT_EQ(CallLogView::value<int32_t>(records[typeIndex], 4), creation.channelType);
-        EXPECT_EQ(CallLogView::text(records[typeIndex + 1]), creation.groupingName);
-    }
+    runRow();
 }
+
+// The rows named ...Older go through the signature without the application.
+INSTANTIATE_TEST_SUITE_P(
+    Exports, GenericCreators,
+    testing::Values(
+        CreatorCase{"AnalogInput",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel140(nullptr, a.refnum, a.text("gAI"), a.text("Dev1/ai0"), 10322, 10100,
+                                                   0, a.text(" sc1"), a.namesOut, a.errorInfo);
+                    },
+                    "gAI",
+                    "createChannel(task1,\"Dev1/ai0\",\"gAI\",10322,10100,0,\"sc1\"",
+                    {textParam("channelNameIn", "gAI"), textParam("physicalChannelName", "Dev1/ai0"),
+                     enumParam("usageType", kAIUsageEnum, 10322), enumParam("channelType", kChannelTypeEnum, 10100),
+                     textParam("lineGroupingType", "SingleLinePerChannel"), textParam("customScale", " sc1")}},
+        CreatorCase{"AnalogOutputOlder",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel(a.refnum, a.text("gAO"), a.text("Dev1/ao1"), 10323, 10102, 1,
+                                                a.text("sc2\t"), a.namesOut, a.errorInfo);
+                    },
+                    "gAO",
+                    "createChannel(task1,\"Dev1/ao1\",\"gAO\",10323,10102,1,\"sc2\"",
+                    {textParam("channelNameIn", "gAO"), textParam("physicalChannelName", "Dev1/ao1"),
+                     enumParam("usageType", kAOUsageEnum, 10323), enumParam("channelType", kChannelTypeEnum, 10102),
+                     textParam("lineGroupingType", "MultipleLinesPerChannel"), textParam("customScale", "sc2\t")}},
+        CreatorCase{"CounterInput",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel140(nullptr, a.refnum, a.text("gCI"), a.text("Dev2/ctr0"), 10324, 10131,
+                                                   2, a.text("sc3"), a.namesOut, a.errorInfo);
+                    },
+                    "gCI",
+                    "createChannel(task1,\"Dev2/ctr0\",\"gCI\",10324,10131,2,\"sc3\"",
+                    {textParam("channelNameIn", "gCI"), textParam("physicalChannelName", "Dev2/ctr0"),
+                     enumParam("usageType", kCIUsageEnum, 10324), enumParam("channelType", kChannelTypeEnum, 10131),
+                     textParam("lineGroupingType", ""), textParam("customScale", "sc3")}},
+        CreatorCase{"CounterOutputOlder",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel(a.refnum, a.text("gCO"), a.text("Dev2/ctr1"), 10325, 10132, 0,
+                                                a.text("  sc4  "), a.namesOut, a.errorInfo);
+                    },
+                    "gCO",
+                    "createChannel(task1,\"Dev2/ctr1\",\"gCO\",10325,10132,0,\"sc4\"",
+                    {textParam("channelNameIn", "gCO"), textParam("physicalChannelName", "Dev2/ctr1"),
+                     enumParam("usageType", kCOUsageEnum, 10325), enumParam("channelType", kChannelTypeEnum, 10132),
+                     textParam("lineGroupingType", "SingleLinePerChannel"), textParam("customScale", "  sc4  ")}},
+        CreatorCase{"Type15985",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel140(nullptr, a.refnum, a.text("gX"), a.text("Dev1/ai9"), 10326, 15985, 1,
+                                                   a.text("sc5"), a.namesOut, a.errorInfo);
+                    },
+                    "gX",
+                    "createChannel(task1,\"Dev1/ai9\",\"gX\",10326,15985,1,\"sc5\"",
+                    {textParam("channelNameIn", "gX"), textParam("physicalChannelName", "Dev1/ai9"),
+                     enumParam("usageType", k15985UsageEnum, 10326), enumParam("channelType", kChannelTypeEnum, 15985),
+                     textParam("lineGroupingType", "MultipleLinesPerChannel"), textParam("customScale", "sc5")}},
+        // The digital types record no usage.
+        CreatorCase{"DigitalInputOlder",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel(a.refnum, a.text("gDI"), a.text("Dev1/port0/line0:3"), 10327, 10151, 1,
+                                                a.text(""), a.namesOut, a.errorInfo);
+                    },
+                    "gDI",
+                    "createChannel(task1,\"Dev1/port0/line0:3\",\"gDI\",10327,10151,1,\"\"",
+                    {textParam("channelNameIn", "gDI"), textParam("physicalChannelName", "Dev1/port0/line0:3"),
+                     enumParam("channelType", kChannelTypeEnum, 10151),
+                     textParam("lineGroupingType", "MultipleLinesPerChannel"), textParam("customScale", "")}},
+        CreatorCase{"DigitalOutput",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel140(nullptr, a.refnum, a.text("gDO"), a.text("Dev2/port1"), 10328, 10153,
+                                                   0, a.text("sc7"), a.namesOut, a.errorInfo);
+                    },
+                    "gDO",
+                    "createChannel(task1,\"Dev2/port1\",\"gDO\",10328,10153,0,\"sc7\"",
+                    {textParam("channelNameIn", "gDO"), textParam("physicalChannelName", "Dev2/port1"),
+                     enumParam("channelType", kChannelTypeEnum, 10153),
+                     textParam("lineGroupingType", "SingleLinePerChannel"), textParam("customScale", "sc7")}},
+        // A type outside the table, and a grouping without a name: only the log differs.
+        CreatorCase{"UnknownTypeOlder",
+                    "KexCreateChannel140",
+                    [](const CreatorArgs& a) {
+                        return KexCreateChannel(a.refnum, a.text("gU"), a.text("Dev1/ai8"), -3, 4242, 7, a.text("sc8"),
+                                                a.namesOut, a.errorInfo);
+                    },
+                    "gU",
+                    "createChannel(task1,\"Dev1/ai8\",\"gU\",-3,4242,7,\"sc8\"",
+                    {textParam("channelNameIn", "gU"), textParam("physicalChannelName", "Dev1/ai8"),
+                     enumParam("channelType", kChannelTypeEnum, 4242), textParam("lineGroupingType", ""),
+                     textParam("customScale", "sc8")}}),
+    testsupport::rowName);
 
 } // namespace

@@ -1,20 +1,24 @@
 // The creators of channels for sensors that carry a TEDS: what each hands the plug-in, how each is
-// recorded in the call log, and that a failed task resolution ends each of them the same way.
+// recorded in the call log, and that a failed task resolution ends the bridge creators the same
+// way. The channel texts carry blanks that stay, the trimmed texts blanks that go.
 
-#include "callLogView.h"
-#include "taskExports.h"
+#include "creatorTable.h"
 #include "zuotai_tt_mbcs/channels.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace {
 
 using testsupport::CallLogView;
-using testsupport::ExpectedRecord;
+using testsupport::CreatorArgs;
+using testsupport::CreatorCase;
+using testsupport::enumParam;
+using testsupport::f64As81Param;
+using testsupport::f64Param;
+using testsupport::LoggedParam;
+using testsupport::textParam;
 
 constexpr int32_t kInvalidTask = -200088;
 
@@ -38,498 +42,312 @@ constexpr int32_t kAngularPositionUnitsEnum = 2167;
 constexpr int32_t kAccelerationUnitsEnum = 1651;
 constexpr int32_t kSoundPressureUnitsEnum = 5416;
 
-// One parameter record after "taskName", with the content it must carry.
-struct Parameter {
-    enum class Kind { text, f64, f64As81, enumeration };
-
-    std::string name;
-    Kind kind;
-    std::string bytes;
-    double number = 0;
-    int32_t enumerationId = 0;
-    int32_t value = 0;
-};
-Parameter textParameter(const char* name, std::string bytes)
-{
-    return {name, Parameter::Kind::text, std::move(bytes)};
-}
-Parameter f64Parameter(const char* name, double number)
-{
-    return {name, Parameter::Kind::f64, {}, number};
-}
-Parameter f64As81Parameter(const char* name, double number)
-{
-    return {name, Parameter::Kind::f64As81, {}, number};
-}
-Parameter enumParameter(const char* name, int32_t enumerationId, int32_t value)
-{
-    return {name, Parameter::Kind::enumeration, {}, 0, enumerationId, value};
-}
-
-ExpectedRecord shapeOf(uint32_t index, const Parameter& parameter)
-{
-    switch (parameter.kind) {
-    case Parameter::Kind::text:
-        return {kKivParam, index, parameter.name, 1, parameter.bytes.size(), 79};
-    case Parameter::Kind::f64:
-        return {kKivParam, index, parameter.name, 8, 8, 19};
-    case Parameter::Kind::f64As81:
-        return {kKivParam, index, parameter.name, 8, 8, 81};
-    case Parameter::Kind::enumeration:
-        break;
-    }
-    return {kKivParam, index, parameter.name, 4, 8, 103};
-}
-
-void expectContent(const KivRecord& record, const Parameter& parameter)
-{
-    SCOPED_TRACE(parameter.name);
-    switch (parameter.kind) {
-    case Parameter::Kind::text:
-        EXPECT_EQ(CallLogView::text(record), parameter.bytes);
-        return;
-    case Parameter::Kind::f64:
-    case Parameter::Kind::f64As81:
-        EXPECT_EQ(CallLogView::value<double>(record), parameter.number);
-        return;
-    case Parameter::Kind::enumeration:
-        EXPECT_EQ(CallLogView::value<int32_t>(record), parameter.enumerationId);
-        EXPECT_EQ(CallLogView::value<int32_t>(record, 4), parameter.value);
-        return;
-    }
-}
-
-struct Creation {
-    const char* loggedName;
-    std::function<int32_t(OtString namesOut, OtString errorInfo)> call;
-    std::string channelName;
-    std::string pluginLine; // without the item adder's address
-    std::vector<Parameter> parameters;
-};
-
-class CreateTEDSTest : public testsupport::TaskExportTest {
-protected:
-    // Every creator on the task of the first refnum, with distinct values; the channel texts carry
-    // blanks that stay, the trimmed texts blanks that go.
-    std::vector<Creation> creations()
-    {
-        return {voltage(),       current(),    thermocouple(),     rtd(),         thermistorIex(),
-                thermistorVex(), resistance(), strainGage(),       forceBridge(), pressureBridge(),
-                torqueBridge(),  bridge(),     voltageWithExcit(), lvdt(),        rvdt(),
-                accelerometer(), forceIEPE(),  microphone()};
-    }
-
-    // The four bridge creators alone.
-    std::vector<Creation> bridges() { return {forceBridge(), pressureBridge(), torqueBridge(), bridge()}; }
-
-    // The plug-in's calls, without the item adder's address at their end.
-    std::vector<std::string> pluginCalls()
-    {
-        std::vector<std::string> lines = plugin().calls();
-        for (std::string& line : lines) line.erase(line.rfind(",@"));
-        return lines;
-    }
-
-private:
-    static constexpr uintptr_t kRefnum = kFirstRefnum;
-
-    Creation voltage()
-    {
-        return {"KexCreateTEDSAIVoltageChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIVoltageChan(nullptr, kRefnum, text(" Dev1/ai0"), text("tedsV "), 10106, -5.5,
-                                                      5.25, 10348, text(" \tvScale\r\n"), namesOut, errorInfo);
-                },
-                "tedsV ",
-                "createTEDSAIVoltageChannel(task1,\" Dev1/ai0\",\"tedsV \",10106,-5.5,5.25,10348,\"vScale\"",
-                {textParameter("channelNameIn", "tedsV "), textParameter("physicalChannelName", " Dev1/ai0"),
-                 enumParameter("terminalConfig", kTerminalConfigEnum, 10106), f64Parameter("minVal", -5.5),
-                 f64Parameter("maxVal", 5.25), enumParameter("units", kVoltageUnitsEnum, 10348),
-                 textParameter("customScaleName", " \tvScale\r\n")}};
-    }
-    Creation current()
-    {
-        return {"KexCreateTEDSAICurrentChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAICurrentChan(nullptr, kRefnum, text("Dev1/ai1"), text("tedsI"), 10083,
-                                                      -0.03125, 0.015625, 10122, 10167, 249.5, text("iScale "),
-                                                      namesOut, errorInfo);
-                },
-                "tedsI",
-                "createTEDSAICurrentChannel(task1,\"Dev1/ai1\",\"tedsI\",10083,-0.03125,0.015625,10122,10167,249.5,"
-                "\"iScale\"",
-                {textParameter("channelNameIn", "tedsI"), textParameter("physicalChannelName", "Dev1/ai1"),
-                 enumParameter("terminalConfig", kTerminalConfigEnum, 10083), f64Parameter("minVal", -0.03125),
-                 f64Parameter("maxVal", 0.015625), enumParameter("units", kCurrentUnitsEnum, 10122),
-                 enumParameter("shuntResistorLoc", kShuntResistorLocEnum, 10167),
-                 f64As81Parameter("extShuntResistorVal", 249.5), textParameter("customScaleName", "iScale ")}};
-    }
-    Creation thermocouple()
-    {
-        return {"KexCreateTEDSThrmcplChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIThrmcplChan(nullptr, kRefnum, text("Dev1/ai2"), text("tedsTc"), 0.5, 300.75,
-                                                      10143, 10200, 25.5, text(" \t\r\nDev1/ai7\f\v "), namesOut,
-                                                      errorInfo);
-                },
-                "tedsTc",
-                "createTEDSAIThrmcplChannel(task1,\"Dev1/ai2\",\"tedsTc\",0.5,300.75,10143,10200,25.5,\"Dev1/ai7\"",
-                {textParameter("channelNameIn", "tedsTc"), textParameter("physicalChannelName", "Dev1/ai2"),
-                 f64Parameter("minVal", 0.5), f64Parameter("maxVal", 300.75),
-                 enumParameter("units", kTemperatureUnitsEnum, 10143),
-                 enumParameter("cjcSource", kCjcSourceEnum, 10200), f64Parameter("cjcVal", 25.5),
-                 textParameter("cjcChannel", " \t\r\nDev1/ai7\f\v ")}};
-    }
-    Creation rtd()
-    {
-        return {"KexCreateTEDSAIRTDChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIRTDChan(nullptr, kRefnum, text("Dev1/ai3"), text("tedsRtd"), -20.5, 120.25,
-                                                  10144, 4, 10167, 0.0009765625, namesOut, errorInfo);
-                },
-                "tedsRtd",
-                "createTEDSAIRTDChannel(task1,\"Dev1/ai3\",\"tedsRtd\",-20.5,120.25,10144,4,10167,0.0009765625",
-                {textParameter("channelNameIn", "tedsRtd"), textParameter("physicalChannelName", "Dev1/ai3"),
-                 f64Parameter("minVal", -20.5), f64Parameter("maxVal", 120.25),
-                 enumParameter("units", kTemperatureUnitsEnum, 10144),
-                 enumParameter("resistanceConfig", kResistanceConfigEnum, 4),
-                 enumParameter("currentExcitSource", kExcitationSourceEnum, 10167),
-                 f64Parameter("currentExcitVal", 0.0009765625)}};
-    }
-    Creation thermistorIex()
-    {
-        return {"KexCreateTEDSAIThrmstrChanIex",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIThrmstrChanIex(nullptr, kRefnum, text("Dev2/ai4"), text("tedsIex"), 1.25,
-                                                         90.5, 10145, 2, 10200, 0.000244140625, namesOut, errorInfo);
-                },
-                "tedsIex",
-                "createTEDSAIThrmstrChannelIex(task1,\"Dev2/ai4\",\"tedsIex\",1.25,90.5,10145,2,10200,0.000244140625",
-                {textParameter("channelNameIn", "tedsIex"), textParameter("physicalChannelName", "Dev2/ai4"),
-                 f64Parameter("minVal", 1.25), f64Parameter("maxVal", 90.5),
-                 enumParameter("units", kTemperatureUnitsEnum, 10145),
-                 enumParameter("resistanceConfig", kResistanceConfigEnum, 2),
-                 enumParameter("currentExcitSource", kExcitationSourceEnum, 10200),
-                 f64Parameter("currentExcitVal", 0.000244140625)}};
-    }
-    Creation thermistorVex()
-    {
-        return {"KexCreateTEDSAIThrmstrChanVex",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIThrmstrChanVex(nullptr, kRefnum, text("Dev2/ai5"), text("tedsVex"), 2.75,
-                                                         80.125, 10146, 3, 10167, 2.5, 5000.5, namesOut, errorInfo);
-                },
-                "tedsVex",
-                "createTEDSAIThrmstrChannelVex(task1,\"Dev2/ai5\",\"tedsVex\",2.75,80.125,10146,3,10167,2.5,5000.5",
-                {textParameter("channelNameIn", "tedsVex"), textParameter("physicalChannelName", "Dev2/ai5"),
-                 f64Parameter("minVal", 2.75), f64Parameter("maxVal", 80.125),
-                 enumParameter("units", kTemperatureUnitsEnum, 10146),
-                 enumParameter("resistanceConfig", kResistanceConfigEnum, 3),
-                 enumParameter("voltageExcitSource", kExcitationSourceEnum, 10167),
-                 f64Parameter("voltageExcitVal", 2.5), f64Parameter("r1", 5000.5)}};
-    }
-    Creation resistance()
-    {
-        return {"KexCreateTEDSAIResistanceChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIResistanceChan(nullptr, kRefnum, text("Dev1/ai6"), text("tedsOhm"), 0.25,
-                                                         1200.5, 10384, 1, 10170, 0.00390625, text(" ohmScale\r\n"),
-                                                         namesOut, errorInfo);
-                },
-                "tedsOhm",
-                "createTEDSAIResistanceChannel(task1,\"Dev1/ai6\",\"tedsOhm\",0.25,1200.5,10384,1,10170,0.00390625,"
-                "\"ohmScale\"",
-                {textParameter("channelNameIn", "tedsOhm"), textParameter("physicalChannelName", "Dev1/ai6"),
-                 f64Parameter("minVal", 0.25), f64Parameter("maxVal", 1200.5),
-                 enumParameter("units", kResistanceUnitsEnum, 10384),
-                 enumParameter("resistanceConfig", kResistanceConfigEnum, 1),
-                 enumParameter("currentExcitSrc", kExcitationSourceEnum, 10170),
-                 f64Parameter("extCurrentExcitVal", 0.00390625), textParameter("customScaleName", " ohmScale\r\n")}};
-    }
-    Creation strainGage()
-    {
-        return {"KexCreateTEDSAIStrainGageChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIStrainGageChan(nullptr, kRefnum, text("Dev1/ai7"), text("tedsStrain"),
-                                                         -0.001953125, 0.0078125, 10299, 0.5, 0.125, 10200, 3.5,
-                                                         text("\tstrainScale "), namesOut, errorInfo);
-                },
-                "tedsStrain",
-                "createTEDSAIStrainGageChannel(task1,\"Dev1/ai7\",\"tedsStrain\",-0.001953125,0.0078125,10299,0.5,"
-                "0.125,10200,3.5,\"strainScale\"",
-                {textParameter("channelNameIn", "tedsStrain"), textParameter("physicalChannelName", "Dev1/ai7"),
-                 f64Parameter("minVal", -0.001953125), f64Parameter("maxVal", 0.0078125),
-                 enumParameter("units", kStrainUnitsEnum, 10299), f64Parameter("leadWireResist", 0.5),
-                 f64Parameter("initialBridgeVoltage", 0.125),
-                 enumParameter("excitSource", kExcitationSourceEnum, 10200), f64Parameter("excitValue", 3.5),
-                 textParameter("customScaleName", "\tstrainScale ")}};
-    }
-    // The bridge creators' records, the same layout with each one's units.
-    static std::vector<Parameter> bridgeParameters(const char* channelName, const char* physicalChannel, double minVal,
-                                                   double maxVal, int32_t unitsEnum, int32_t units, int32_t excitSource,
-                                                   double excitVal, const char* scale)
-    {
-        return {textParameter("channelNameIn", channelName),
-                textParameter("physicalChannelName", physicalChannel),
-                f64Parameter("minVal", minVal),
-                f64Parameter("maxVal", maxVal),
-                enumParameter("units", unitsEnum, units),
-                enumParameter("voltageExcitSource", kExcitationSourceEnum, excitSource),
-                f64Parameter("voltageExcitVal", excitVal),
-                textParameter("customScaleName", scale)};
-    }
-    Creation forceBridge()
-    {
-        return {"KexCreateTEDSAIForceBridgeChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIForceBridgeChan(nullptr, kRefnum, text("Dev1/ai8"), text("tedsForce"), -100.5,
-                                                          100.25, 15876, 10200, 2.5, text(" forceScale"), namesOut,
-                                                          errorInfo);
-                },
-                "tedsForce",
-                "createTEDSAIForceBridgeChannel(task1,\"Dev1/ai8\",\"tedsForce\",-100.5,100.25,15876,10200,2.5,"
-                "\"forceScale\"",
-                bridgeParameters("tedsForce", "Dev1/ai8", -100.5, 100.25, kForceUnitsEnum, 15876, 10200, 2.5,
-                                 " forceScale")};
-    }
-    Creation pressureBridge()
-    {
-        return {"KexCreateTEDSAIPressureBridgeChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIPressureBridgeChan(nullptr, kRefnum, text("Dev1/ai9"), text("tedsPressure"),
-                                                             -50.5, 50.75, 15892, 10167, 3.25, text("pressureScale\n"),
-                                                             namesOut, errorInfo);
-                },
-                "tedsPressure",
-                "createTEDSAIPressureBridgeChannel(task1,\"Dev1/ai9\",\"tedsPressure\",-50.5,50.75,15892,10167,3.25,"
-                "\"pressureScale\"",
-                bridgeParameters("tedsPressure", "Dev1/ai9", -50.5, 50.75, kPressureUnitsEnum, 15892, 10167, 3.25,
-                                 "pressureScale\n")};
-    }
-    Creation torqueBridge()
-    {
-        return {"KexCreateTEDSAITorqueBridgeChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAITorqueBridgeChan(nullptr, kRefnum, text("Dev2/ai10"), text("tedsTorque"),
-                                                           -10.25, 10.5, 15884, 10170, 5.5, text("\vtorqueScale"),
-                                                           namesOut, errorInfo);
-                },
-                "tedsTorque",
-                "createTEDSAITorqueBridgeChannel(task1,\"Dev2/ai10\",\"tedsTorque\",-10.25,10.5,15884,10170,5.5,"
-                "\"torqueScale\"",
-                bridgeParameters("tedsTorque", "Dev2/ai10", -10.25, 10.5, kTorqueUnitsEnum, 15884, 10170, 5.5,
-                                 "\vtorqueScale")};
-    }
-    Creation bridge()
-    {
-        return {"KexCreateTEDSAIBridgeChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIBridgeChan(nullptr, kRefnum, text("Dev2/ai11"), text("tedsBridge"), -0.0625,
-                                                     0.03125, 15896, 10123, 10.5, text(" bridgeScale "), namesOut,
-                                                     errorInfo);
-                },
-                "tedsBridge",
-                "createTEDSAIBridgeChannel(task1,\"Dev2/ai11\",\"tedsBridge\",-0.0625,0.03125,15896,10123,10.5,"
-                "\"bridgeScale\"",
-                bridgeParameters("tedsBridge", "Dev2/ai11", -0.0625, 0.03125, kBridgeUnitsEnum, 15896, 10123, 10.5,
-                                 " bridgeScale ")};
-    }
-    Creation voltageWithExcit()
-    {
-        return {"KexCreateTEDSAIVoltageChanWithExcit",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIVoltageChanWithExcit(nullptr, kRefnum, text("Dev1/ai12"), text("tedsExcit"),
-                                                               10078, -10.5, 10.25, 10349, 10200, 4.75,
-                                                               text("excitScale\t"), namesOut, errorInfo);
+// Voltage, current and voltage with excitation.
+const std::vector<CreatorCase> kVoltageRows = {
+    CreatorCase{
+        "Voltage",
+        "KexCreateTEDSAIVoltageChan",
+        [](const CreatorArgs& a) {
+            return KexCreateTEDSAIVoltageChan(nullptr, a.refnum, a.text(" Dev1/ai0"), a.text("tedsV "), 10106, -5.5,
+                                              5.25, 10348, a.text(" \tvScale\r\n"), a.namesOut, a.errorInfo);
+        },
+        "tedsV ",
+        "createTEDSAIVoltageChannel(task1,\" Dev1/ai0\",\"tedsV \",10106,-5.5,5.25,10348,\"vScale\"",
+        {textParam("channelNameIn", "tedsV "), textParam("physicalChannelName", " Dev1/ai0"),
+         enumParam("terminalConfig", kTerminalConfigEnum, 10106), f64Param("minVal", -5.5), f64Param("maxVal", 5.25),
+         enumParam("units", kVoltageUnitsEnum, 10348), textParam("customScaleName", " \tvScale\r\n")}},
+    CreatorCase{
+        "Current",
+        "KexCreateTEDSAICurrentChan",
+        [](const CreatorArgs& a) {
+            return KexCreateTEDSAICurrentChan(nullptr, a.refnum, a.text("Dev1/ai1"), a.text("tedsI"), 10083, -0.03125,
+                                              0.015625, 10122, 10167, 249.5, a.text("iScale "), a.namesOut,
+                                              a.errorInfo);
+        },
+        "tedsI",
+        "createTEDSAICurrentChannel(task1,\"Dev1/ai1\",\"tedsI\",10083,-0.03125,0.015625,10122,10167,249.5,\"iScale\"",
+        {textParam("channelNameIn", "tedsI"), textParam("physicalChannelName", "Dev1/ai1"),
+         enumParam("terminalConfig", kTerminalConfigEnum, 10083), f64Param("minVal", -0.03125),
+         f64Param("maxVal", 0.015625), enumParam("units", kCurrentUnitsEnum, 10122),
+         enumParam("shuntResistorLoc", kShuntResistorLocEnum, 10167), f64As81Param("extShuntResistorVal", 249.5),
+         textParam("customScaleName", "iScale ")}},
+    CreatorCase{"VoltageWithExcit",
+                "KexCreateTEDSAIVoltageChanWithExcit",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIVoltageChanWithExcit(nullptr, a.refnum, a.text("Dev1/ai12"),
+                                                               a.text("tedsExcit"), 10078, -10.5, 10.25, 10349, 10200,
+                                                               4.75, a.text("excitScale\t"), a.namesOut, a.errorInfo);
                 },
                 "tedsExcit",
                 "createTEDSAIVoltageChannelWithExcit(task1,\"Dev1/ai12\",\"tedsExcit\",10078,-10.5,10.25,10349,10200,"
                 "4.75,\"excitScale\"",
-                {textParameter("channelNameIn", "tedsExcit"), textParameter("physicalChannelName", "Dev1/ai12"),
-                 enumParameter("terminalConfig", kTerminalConfigEnum, 10078), f64Parameter("minVal", -10.5),
-                 f64Parameter("maxVal", 10.25), enumParameter("units", kVoltageUnitsEnum, 10349),
-                 enumParameter("excitSource", kExcitationSourceEnum, 10200), f64Parameter("excitVal", 4.75),
-                 textParameter("customScaleName", "excitScale\t")}};
-    }
-    // The position creators' records, the same layout with each one's units.
-    static std::vector<Parameter> positionParameters(const char* channelName, const char* physicalChannel,
-                                                     double minVal, double maxVal, int32_t unitsEnum, int32_t units,
-                                                     int32_t excitSource, double excitVal, double excitFreq,
-                                                     int32_t wireMode, const char* scale)
-    {
-        return {textParameter("channelNameIn", channelName),
-                textParameter("physicalChannelName", physicalChannel),
-                f64Parameter("minVal", minVal),
-                f64Parameter("maxVal", maxVal),
-                enumParameter("units", unitsEnum, units),
-                enumParameter("voltageExcitSource", kExcitationSourceEnum, excitSource),
-                f64Parameter("excitVal", excitVal),
-                f64Parameter("excitFreq", excitFreq),
-                enumParameter("ACExcitWireMode", kACExcitWireModeEnum, wireMode),
-                textParameter("customScaleName", scale)};
-    }
-    Creation lvdt()
-    {
-        return {"KexCreateTEDSAIPosLVDTChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIPosLVDTChan(nullptr, kRefnum, text("Dev1/ai13"), text("tedsLvdt"), -0.25,
-                                                      0.125, 10066, 10, 1.5, 2500.5, 20, text(" lvdtScale"), namesOut,
-                                                      errorInfo);
+                {textParam("channelNameIn", "tedsExcit"), textParam("physicalChannelName", "Dev1/ai12"),
+                 enumParam("terminalConfig", kTerminalConfigEnum, 10078), f64Param("minVal", -10.5),
+                 f64Param("maxVal", 10.25), enumParam("units", kVoltageUnitsEnum, 10349),
+                 enumParam("excitSource", kExcitationSourceEnum, 10200), f64Param("excitVal", 4.75),
+                 textParam("customScaleName", "excitScale\t")}}};
+
+// Temperature and resistance; the thermocouple is recorded under a name of its own and its CJC
+// channel trimmed.
+const std::vector<CreatorCase> kTemperatureRows = {
+    CreatorCase{"Thrmcpl",
+                "KexCreateTEDSThrmcplChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIThrmcplChan(nullptr, a.refnum, a.text("Dev1/ai2"), a.text("tedsTc"), 0.5,
+                                                      300.75, 10143, 10200, 25.5, a.text(" \t\r\nDev1/ai7\f\v "),
+                                                      a.namesOut, a.errorInfo);
                 },
-                "tedsLvdt",
-                "createTEDSAIPosLVDTChannel(task1,\"Dev1/ai13\",\"tedsLvdt\",-0.25,0.125,10066,10,1.5,2500.5,20,"
-                "\"lvdtScale\"",
-                positionParameters("tedsLvdt", "Dev1/ai13", -0.25, 0.125, kLinearPositionUnitsEnum, 10066, 10, 1.5,
-                                   2500.5, 20, " lvdtScale")};
-    }
-    Creation rvdt()
-    {
-        return {"KexCreateTEDSAIPosRVDTChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIPosRVDTChan(nullptr, kRefnum, text("Dev2/ai14"), text("tedsRvdt"), -70.5,
-                                                      70.25, 10364, 10167, 3.5, 5000.25, 4, text("rvdtScale "),
-                                                      namesOut, errorInfo);
+                "tedsTc",
+                "createTEDSAIThrmcplChannel(task1,\"Dev1/ai2\",\"tedsTc\",0.5,300.75,10143,10200,25.5,\"Dev1/ai7\"",
+                {textParam("channelNameIn", "tedsTc"), textParam("physicalChannelName", "Dev1/ai2"),
+                 f64Param("minVal", 0.5), f64Param("maxVal", 300.75), enumParam("units", kTemperatureUnitsEnum, 10143),
+                 enumParam("cjcSource", kCjcSourceEnum, 10200), f64Param("cjcVal", 25.5),
+                 textParam("cjcChannel", " \t\r\nDev1/ai7\f\v ")}},
+    CreatorCase{
+        "RTD",
+        "KexCreateTEDSAIRTDChan",
+        [](const CreatorArgs& a) {
+            return KexCreateTEDSAIRTDChan(nullptr, a.refnum, a.text("Dev1/ai3"), a.text("tedsRtd"), -20.5, 120.25,
+                                          10144, 4, 10167, 0.0009765625, a.namesOut, a.errorInfo);
+        },
+        "tedsRtd",
+        "createTEDSAIRTDChannel(task1,\"Dev1/ai3\",\"tedsRtd\",-20.5,120.25,10144,4,10167,0.0009765625",
+        {textParam("channelNameIn", "tedsRtd"), textParam("physicalChannelName", "Dev1/ai3"), f64Param("minVal", -20.5),
+         f64Param("maxVal", 120.25), enumParam("units", kTemperatureUnitsEnum, 10144),
+         enumParam("resistanceConfig", kResistanceConfigEnum, 4),
+         enumParam("currentExcitSource", kExcitationSourceEnum, 10167), f64Param("currentExcitVal", 0.0009765625)}},
+    CreatorCase{
+        "ThrmstrIex",
+        "KexCreateTEDSAIThrmstrChanIex",
+        [](const CreatorArgs& a) {
+            return KexCreateTEDSAIThrmstrChanIex(nullptr, a.refnum, a.text("Dev2/ai4"), a.text("tedsIex"), 1.25, 90.5,
+                                                 10145, 2, 10200, 0.000244140625, a.namesOut, a.errorInfo);
+        },
+        "tedsIex",
+        "createTEDSAIThrmstrChannelIex(task1,\"Dev2/ai4\",\"tedsIex\",1.25,90.5,10145,2,10200,0.000244140625",
+        {textParam("channelNameIn", "tedsIex"), textParam("physicalChannelName", "Dev2/ai4"), f64Param("minVal", 1.25),
+         f64Param("maxVal", 90.5), enumParam("units", kTemperatureUnitsEnum, 10145),
+         enumParam("resistanceConfig", kResistanceConfigEnum, 2),
+         enumParam("currentExcitSource", kExcitationSourceEnum, 10200), f64Param("currentExcitVal", 0.000244140625)}},
+    CreatorCase{"ThrmstrVex",
+                "KexCreateTEDSAIThrmstrChanVex",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIThrmstrChanVex(nullptr, a.refnum, a.text("Dev2/ai5"), a.text("tedsVex"), 2.75,
+                                                         80.125, 10146, 3, 10167, 2.5, 5000.5, a.namesOut, a.errorInfo);
+                },
+                "tedsVex",
+                "createTEDSAIThrmstrChannelVex(task1,\"Dev2/ai5\",\"tedsVex\",2.75,80.125,10146,3,10167,2.5,5000.5",
+                {textParam("channelNameIn", "tedsVex"), textParam("physicalChannelName", "Dev2/ai5"),
+                 f64Param("minVal", 2.75), f64Param("maxVal", 80.125), enumParam("units", kTemperatureUnitsEnum, 10146),
+                 enumParam("resistanceConfig", kResistanceConfigEnum, 3),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10167), f64Param("voltageExcitVal", 2.5),
+                 f64Param("r1", 5000.5)}},
+    CreatorCase{"Resistance",
+                "KexCreateTEDSAIResistanceChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIResistanceChan(nullptr, a.refnum, a.text("Dev1/ai6"), a.text("tedsOhm"), 0.25,
+                                                         1200.5, 10384, 1, 10170, 0.00390625, a.text(" ohmScale\r\n"),
+                                                         a.namesOut, a.errorInfo);
+                },
+                "tedsOhm",
+                "createTEDSAIResistanceChannel(task1,\"Dev1/ai6\",\"tedsOhm\",0.25,1200.5,10384,1,10170,0.00390625,"
+                "\"ohmScale\"",
+                {textParam("channelNameIn", "tedsOhm"), textParam("physicalChannelName", "Dev1/ai6"),
+                 f64Param("minVal", 0.25), f64Param("maxVal", 1200.5), enumParam("units", kResistanceUnitsEnum, 10384),
+                 enumParam("resistanceConfig", kResistanceConfigEnum, 1),
+                 enumParam("currentExcitSrc", kExcitationSourceEnum, 10170), f64Param("extCurrentExcitVal", 0.00390625),
+                 textParam("customScaleName", " ohmScale\r\n")}}};
+
+// The bridges, the pressure and general ones among them.
+const std::vector<CreatorCase> kBridgeRows = {
+    CreatorCase{
+        "ForceBridge",
+        "KexCreateTEDSAIForceBridgeChan",
+        [](const CreatorArgs& a) {
+            return KexCreateTEDSAIForceBridgeChan(nullptr, a.refnum, a.text("Dev1/ai8"), a.text("tedsForce"), -100.5,
+                                                  100.25, 15876, 10200, 2.5, a.text(" forceScale"), a.namesOut,
+                                                  a.errorInfo);
+        },
+        "tedsForce",
+        "createTEDSAIForceBridgeChannel(task1,\"Dev1/ai8\",\"tedsForce\",-100.5,100.25,15876,10200,2.5,\"forceScale\"",
+        {textParam("channelNameIn", "tedsForce"), textParam("physicalChannelName", "Dev1/ai8"),
+         f64Param("minVal", -100.5), f64Param("maxVal", 100.25), enumParam("units", kForceUnitsEnum, 15876),
+         enumParam("voltageExcitSource", kExcitationSourceEnum, 10200), f64Param("voltageExcitVal", 2.5),
+         textParam("customScaleName", " forceScale")}},
+    CreatorCase{"PressureBridge",
+                "KexCreateTEDSAIPressureBridgeChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIPressureBridgeChan(nullptr, a.refnum, a.text("Dev1/ai9"),
+                                                             a.text("tedsPressure"), -50.5, 50.75, 15892, 10167, 3.25,
+                                                             a.text("pressureScale\n"), a.namesOut, a.errorInfo);
+                },
+                "tedsPressure",
+                "createTEDSAIPressureBridgeChannel(task1,\"Dev1/ai9\",\"tedsPressure\",-50.5,50.75,15892,10167,3.25,"
+                "\"pressureScale\"",
+                {textParam("channelNameIn", "tedsPressure"), textParam("physicalChannelName", "Dev1/ai9"),
+                 f64Param("minVal", -50.5), f64Param("maxVal", 50.75), enumParam("units", kPressureUnitsEnum, 15892),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10167), f64Param("voltageExcitVal", 3.25),
+                 textParam("customScaleName", "pressureScale\n")}},
+    CreatorCase{"TorqueBridge",
+                "KexCreateTEDSAITorqueBridgeChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAITorqueBridgeChan(nullptr, a.refnum, a.text("Dev2/ai10"), a.text("tedsTorque"),
+                                                           -10.25, 10.5, 15884, 10170, 5.5, a.text("\vtorqueScale"),
+                                                           a.namesOut, a.errorInfo);
+                },
+                "tedsTorque",
+                "createTEDSAITorqueBridgeChannel(task1,\"Dev2/ai10\",\"tedsTorque\",-10.25,10.5,15884,10170,5.5,"
+                "\"torqueScale\"",
+                {textParam("channelNameIn", "tedsTorque"), textParam("physicalChannelName", "Dev2/ai10"),
+                 f64Param("minVal", -10.25), f64Param("maxVal", 10.5), enumParam("units", kTorqueUnitsEnum, 15884),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10170), f64Param("voltageExcitVal", 5.5),
+                 textParam("customScaleName", "\vtorqueScale")}},
+    CreatorCase{
+        "Bridge",
+        "KexCreateTEDSAIBridgeChan",
+        [](const CreatorArgs& a) {
+            return KexCreateTEDSAIBridgeChan(nullptr, a.refnum, a.text("Dev2/ai11"), a.text("tedsBridge"), -0.0625,
+                                             0.03125, 15896, 10123, 10.5, a.text(" bridgeScale "), a.namesOut,
+                                             a.errorInfo);
+        },
+        "tedsBridge",
+        "createTEDSAIBridgeChannel(task1,\"Dev2/ai11\",\"tedsBridge\",-0.0625,0.03125,15896,10123,10.5,\"bridgeScale\"",
+        {textParam("channelNameIn", "tedsBridge"), textParam("physicalChannelName", "Dev2/ai11"),
+         f64Param("minVal", -0.0625), f64Param("maxVal", 0.03125), enumParam("units", kBridgeUnitsEnum, 15896),
+         enumParam("voltageExcitSource", kExcitationSourceEnum, 10123), f64Param("voltageExcitVal", 10.5),
+         textParam("customScaleName", " bridgeScale ")}}};
+
+// Strain, position, acceleration, force and sound.
+const std::vector<CreatorCase> kSensorRows = {
+    CreatorCase{"StrainGage",
+                "KexCreateTEDSAIStrainGageChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIStrainGageChan(nullptr, a.refnum, a.text("Dev1/ai7"), a.text("tedsStrain"),
+                                                         -0.001953125, 0.0078125, 10299, 0.5, 0.125, 10200, 3.5,
+                                                         a.text("\tstrainScale "), a.namesOut, a.errorInfo);
+                },
+                "tedsStrain",
+                "createTEDSAIStrainGageChannel(task1,\"Dev1/ai7\",\"tedsStrain\",-0.001953125,0.0078125,10299,0.5,"
+                "0.125,10200,3.5,\"strainScale\"",
+                {textParam("channelNameIn", "tedsStrain"), textParam("physicalChannelName", "Dev1/ai7"),
+                 f64Param("minVal", -0.001953125), f64Param("maxVal", 0.0078125),
+                 enumParam("units", kStrainUnitsEnum, 10299), f64Param("leadWireResist", 0.5),
+                 f64Param("initialBridgeVoltage", 0.125), enumParam("excitSource", kExcitationSourceEnum, 10200),
+                 f64Param("excitValue", 3.5), textParam("customScaleName", "\tstrainScale ")}},
+    CreatorCase{
+        "PosLVDT",
+        "KexCreateTEDSAIPosLVDTChan",
+        [](const CreatorArgs& a) {
+            return KexCreateTEDSAIPosLVDTChan(nullptr, a.refnum, a.text("Dev1/ai13"), a.text("tedsLvdt"), -0.25, 0.125,
+                                              10066, 10, 1.5, 2500.5, 20, a.text(" lvdtScale"), a.namesOut,
+                                              a.errorInfo);
+        },
+        "tedsLvdt",
+        "createTEDSAIPosLVDTChannel(task1,\"Dev1/ai13\",\"tedsLvdt\",-0.25,0.125,10066,10,1.5,2500.5,20,\"lvdtScale\"",
+        {textParam("channelNameIn", "tedsLvdt"), textParam("physicalChannelName", "Dev1/ai13"),
+         f64Param("minVal", -0.25), f64Param("maxVal", 0.125), enumParam("units", kLinearPositionUnitsEnum, 10066),
+         enumParam("voltageExcitSource", kExcitationSourceEnum, 10), f64Param("excitVal", 1.5),
+         f64Param("excitFreq", 2500.5), enumParam("ACExcitWireMode", kACExcitWireModeEnum, 20),
+         textParam("customScaleName", " lvdtScale")}},
+    CreatorCase{"PosRVDT",
+                "KexCreateTEDSAIPosRVDTChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIPosRVDTChan(nullptr, a.refnum, a.text("Dev2/ai14"), a.text("tedsRvdt"), -70.5,
+                                                      70.25, 10364, 10167, 3.5, 5000.25, 4, a.text("rvdtScale "),
+                                                      a.namesOut, a.errorInfo);
                 },
                 "tedsRvdt",
                 "createTEDSAIPosRVDTChannel(task1,\"Dev2/ai14\",\"tedsRvdt\",-70.5,70.25,10364,10167,3.5,5000.25,4,"
                 "\"rvdtScale\"",
-                positionParameters("tedsRvdt", "Dev2/ai14", -70.5, 70.25, kAngularPositionUnitsEnum, 10364, 10167, 3.5,
-                                   5000.25, 4, "rvdtScale ")};
-    }
-    // The accelerometer and IEPE force creators' records, the same layout with each one's units.
-    static std::vector<Parameter> iepeParameters(const char* channelName, const char* physicalChannel,
-                                                 int32_t terminalConfig, double minVal, double maxVal,
-                                                 int32_t unitsEnum, int32_t units, int32_t excitSource, double excitVal,
-                                                 const char* scale)
-    {
-        return {textParameter("channelNameIn", channelName),
-                textParameter("physicalChannelName", physicalChannel),
-                enumParameter("terminalConfig", kTerminalConfigEnum, terminalConfig),
-                f64Parameter("minVal", minVal),
-                f64Parameter("maxVal", maxVal),
-                enumParameter("units", unitsEnum, units),
-                enumParameter("currentExcitSrc", kExcitationSourceEnum, excitSource),
-                f64Parameter("excitVal", excitVal),
-                textParameter("customScaleName", scale)};
-    }
-    Creation accelerometer()
-    {
-        return {"KexCreateTEDSAIAccelChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIAccelChan(nullptr, kRefnum, text("Dev1/ai15"), text("tedsAccel"), 10083,
-                                                    -50.5, 50.25, 10186, 10200, 0.00390625, text("accelScale\r"),
-                                                    namesOut, errorInfo);
+                {textParam("channelNameIn", "tedsRvdt"), textParam("physicalChannelName", "Dev2/ai14"),
+                 f64Param("minVal", -70.5), f64Param("maxVal", 70.25),
+                 enumParam("units", kAngularPositionUnitsEnum, 10364),
+                 enumParam("voltageExcitSource", kExcitationSourceEnum, 10167), f64Param("excitVal", 3.5),
+                 f64Param("excitFreq", 5000.25), enumParam("ACExcitWireMode", kACExcitWireModeEnum, 4),
+                 textParam("customScaleName", "rvdtScale ")}},
+    CreatorCase{"Accel",
+                "KexCreateTEDSAIAccelChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIAccelChan(nullptr, a.refnum, a.text("Dev1/ai15"), a.text("tedsAccel"), 10083,
+                                                    -50.5, 50.25, 10186, 10200, 0.00390625, a.text("accelScale\r"),
+                                                    a.namesOut, a.errorInfo);
                 },
                 "tedsAccel",
                 "createTEDSAIAccelChannel(task1,\"Dev1/ai15\",\"tedsAccel\",10083,-50.5,50.25,10186,10200,0.00390625,"
                 "\"accelScale\"",
-                iepeParameters("tedsAccel", "Dev1/ai15", 10083, -50.5, 50.25, kAccelerationUnitsEnum, 10186, 10200,
-                               0.00390625, "accelScale\r")};
-    }
-    Creation forceIEPE()
-    {
-        return {"KexCreateTEDSAIForceIEPEChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIForceIEPEChan(nullptr, kRefnum, text("Dev2/ai16"), text("tedsIepe"), 10106,
-                                                        -200.5, 200.25, 15877, 10167, 0.0078125, text(" iepeScale"),
-                                                        namesOut, errorInfo);
+                {textParam("channelNameIn", "tedsAccel"), textParam("physicalChannelName", "Dev1/ai15"),
+                 enumParam("terminalConfig", kTerminalConfigEnum, 10083), f64Param("minVal", -50.5),
+                 f64Param("maxVal", 50.25), enumParam("units", kAccelerationUnitsEnum, 10186),
+                 enumParam("currentExcitSrc", kExcitationSourceEnum, 10200), f64Param("excitVal", 0.00390625),
+                 textParam("customScaleName", "accelScale\r")}},
+    CreatorCase{"ForceIEPE",
+                "KexCreateTEDSAIForceIEPEChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIForceIEPEChan(nullptr, a.refnum, a.text("Dev2/ai16"), a.text("tedsIepe"),
+                                                        10106, -200.5, 200.25, 15877, 10167, 0.0078125,
+                                                        a.text(" iepeScale"), a.namesOut, a.errorInfo);
                 },
                 "tedsIepe",
                 "createTEDSAIForceIEPEChannel(task1,\"Dev2/ai16\",\"tedsIepe\",10106,-200.5,200.25,15877,10167,"
                 "0.0078125,\"iepeScale\"",
-                iepeParameters("tedsIepe", "Dev2/ai16", 10106, -200.5, 200.25, kForceUnitsEnum, 15877, 10167, 0.0078125,
-                               " iepeScale")};
-    }
-    Creation microphone()
-    {
-        return {"KexCreateTEDSAIMicrophoneChan",
-                [this](OtString namesOut, OtString errorInfo) {
-                    return KexCreateTEDSAIMicrophoneChan(nullptr, kRefnum, text("Dev1/ai17"), text("tedsMic"), 10078,
-                                                         10081, 120.5, 10200, 0.001953125, text("micScale "), namesOut,
-                                                         errorInfo);
+                {textParam("channelNameIn", "tedsIepe"), textParam("physicalChannelName", "Dev2/ai16"),
+                 enumParam("terminalConfig", kTerminalConfigEnum, 10106), f64Param("minVal", -200.5),
+                 f64Param("maxVal", 200.25), enumParam("units", kForceUnitsEnum, 15877),
+                 enumParam("currentExcitSrc", kExcitationSourceEnum, 10167), f64Param("excitVal", 0.0078125),
+                 textParam("customScaleName", " iepeScale")}},
+    CreatorCase{"Microphone",
+                "KexCreateTEDSAIMicrophoneChan",
+                [](const CreatorArgs& a) {
+                    return KexCreateTEDSAIMicrophoneChan(nullptr, a.refnum, a.text("Dev1/ai17"), a.text("tedsMic"),
+                                                         10078, 10081, 120.5, 10200, 0.001953125, a.text("micScale "),
+                                                         a.namesOut, a.errorInfo);
                 },
                 "tedsMic",
                 "createTEDSAIMicrophoneChannel(task1,\"Dev1/ai17\",\"tedsMic\",10078,10081,120.5,10200,0.001953125,"
                 "\"micScale\"",
-                {textParameter("channelNameIn", "tedsMic"), textParameter("physicalChannelName", "Dev1/ai17"),
-                 enumParameter("terminalConfig", kTerminalConfigEnum, 10078),
-                 enumParameter("units", kSoundPressureUnitsEnum, 10081), f64Parameter("maxSndPressLevel", 120.5),
-                 enumParameter("currExcSrc", kExcitationSourceEnum, 10200), f64Parameter("currExcVal", 0.001953125),
-                 textParameter("customScaleName", "micScale ")}};
-    }
-};
+                {textParam("channelNameIn", "tedsMic"), textParam("physicalChannelName", "Dev1/ai17"),
+                 enumParam("terminalConfig", kTerminalConfigEnum, 10078),
+                 enumParam("units", kSoundPressureUnitsEnum, 10081), f64Param("maxSndPressLevel", 120.5),
+                 enumParam("currExcSrc", kExcitationSourceEnum, 10200), f64Param("currExcVal", 0.001953125),
+                 textParam("customScaleName", "micScale ")}}};
 
-// The frame's closing records: the names written, an error text or none, the status.
-std::vector<ExpectedRecord> returnRecords(uint64_t namesLength, uint64_t errorTextLength)
+class TEDSCreators : public testsupport::CreatorTableTest {};
+
+TEST_P(TEDSCreators, HandThePluginTheirArgumentsAndRecordThem)
 {
-    return {{kKivReturn, 0, "channelNamesOut", 1, namesLength, 79},
-            {kKivReturn, 1, "extendedErrorInfoForKiv", 1, errorTextLength, 79},
-            {kKivFunctionReturn, 2, "", 4, 4, 23},
-            {kKivEndReturns, 3, "", 0, 0, 0}};
+    runRow();
 }
 
-TEST_F(CreateTEDSTest, EachCreatorHandsThePluginItsArgumentsInItsOrder)
+INSTANTIATE_TEST_SUITE_P(Exports, TEDSCreators,
+                         testing::ValuesIn(testsupport::joinRows({kVoltageRows, kTemperatureRows, kBridgeRows,
+                                                                  kSensorRows})),
+                         testsupport::rowName);
+
+class TEDSBridgeCreators : public testsupport::CreatorTableTest {};
+
+// A failed resolution goes through the whole frame: empty names, the error text, the closing records.
+TEST_P(TEDSBridgeCreators, EndAFailedTaskResolutionThroughTheFrame)
 {
-    createTask();
-    for (const Creation& creation : creations()) {
-        SCOPED_TRACE(creation.loggedName);
-        plugin().reset();
-        OtString namesOut = text("old");
-        OtString errorInfo = text("");
-        ASSERT_EQ(creation.call(namesOut, errorInfo), 0) << textOf(errorInfo);
-        EXPECT_EQ(pluginCalls(), std::vector<std::string>{creation.pluginLine});
-        EXPECT_EQ(textOf(namesOut), creation.channelName);
-    }
-}
-
-TEST_F(CreateTEDSTest, EachCreatorIsRecordedUnderItsNameWithTheChannelNameFirst)
-{
-    CallLogView::offer();
-    createTask();
-    for (const Creation& creation : creations()) {
-        SCOPED_TRACE(creation.loggedName);
-        ASSERT_EQ(creation.call(text(""), text("")), 0);
-        EXPECT_EQ(CallLogView::lastApiName(), creation.loggedName);
-
-        std::vector<ExpectedRecord> expected{{kKivParam, 0, "taskName", 1, 12, 79}};
-        for (const Parameter& parameter : creation.parameters) {
-            expected.push_back(shapeOf(static_cast<uint32_t>(expected.size()), parameter));
-        }
-        expected.push_back({kKivEndParams, static_cast<uint32_t>(expected.size()), "", 0, 0, 0});
-        for (const ExpectedRecord& record : returnRecords(creation.channelName.size(), 0)) expected.push_back(record);
-
-        const auto records = CallLogView::lastCall();
-        CallLogView::expect(records, expected);
-        if (records.size() != expected.size()) continue;
-        EXPECT_EQ(CallLogView::text(records[0]), "_invalidTask");
-        for (size_t i = 0; i < creation.parameters.size(); ++i) expectContent(records[i + 1], creation.parameters[i]);
-    }
-}
-
-// Every bridge creator, the pressure and general ones too, ends a failed resolution through the
-// whole frame: empty names, the error text, the closing records.
-TEST_F(CreateTEDSTest, AFailedTaskResolutionEndsEveryBridgeCreatorThroughTheFrame)
-{
+    const CreatorCase& row = GetParam();
     CallLogView::offer();
     KexDestroyTask(createTask(), nullptr);
     plugin().reset();
     // The refnum's session still holds the destroyed task's value.
-    for (const Creation& creation : bridges()) {
-        SCOPED_TRACE(creation.loggedName);
-        OtString namesOut = text("old");
-        OtString errorInfo = text("");
-        EXPECT_EQ(creation.call(namesOut, errorInfo), kInvalidTask);
-        EXPECT_EQ(textOf(namesOut), "");
-        ASSERT_TRUE(holdsErrorText(errorInfo));
+    const CreatorArgs a = args();
+    EXPECT_EQ(row.call(a), kInvalidTask);
+    EXPECT_EQ(textOf(a.namesOut), "");
+    ASSERT_TRUE(holdsErrorText(a.errorInfo));
 
-        const auto records = CallLogView::lastCall();
-        ASSERT_EQ(records.size(), creation.parameters.size() + 6);
-        const std::vector<KivRecord> returns(records.end() - 4, records.end());
-        CallLogView::expect(returns, returnRecords(0, textOf(errorInfo).size()));
-        EXPECT_EQ(CallLogView::text(returns[1]), textOf(errorInfo));
-        EXPECT_EQ(CallLogView::value<int32_t>(returns[2]), kInvalidTask);
-    }
-    EXPECT_TRUE(pluginCalls().empty());
+    const std::vector<KivRecord> records = CallLogView::lastCall();
+    ASSERT_EQ(records.size(), row.params.size() + 6);
+    testsupport::expectRecords({records.end() - 4, records.end()},
+                               {{kKivReturn, textParam("channelNamesOut", "")},
+                                {kKivReturn, textParam("extendedErrorInfoForKiv", textOf(a.errorInfo))},
+                                {kKivFunctionReturn, LoggedParam{"", 4, 4, testsupport::kLoggedStatus, kInvalidTask}},
+                                {kKivEndReturns, LoggedParam{"", 0, 0, 0}}});
+    EXPECT_TRUE(plugin().calls().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Exports, TEDSBridgeCreators, testing::ValuesIn(kBridgeRows), testsupport::rowName);
 
 } // namespace
