@@ -142,7 +142,8 @@ protected:
         const CreatorArgs a = args();
         const int32_t cookiesBefore = CallLogView::cookieRequests();
         ASSERT_EQ(row.call(a), 0) << textOf(a.errorInfo);
-        EXPECT_EQ(CallLogView::cookieRequests(), cookiesBefore + 1) << "one record per call, also through an older form";
+        EXPECT_EQ(CallLogView::cookieRequests(), cookiesBefore + 1)
+            << "one record per call, also through an older form";
         EXPECT_EQ(creatorCalls(plugin()), std::vector<std::string>{row.pluginLine});
         EXPECT_EQ(textOf(a.namesOut), row.channelName);
         if (row.secondOutput) {
