@@ -38,9 +38,9 @@ constexpr int32_t kBool = 21;
 constexpr int32_t kSignalEnum = 8783;
 constexpr int32_t kEdgeEnum = 4865;
 
-LoggedParam textParam(const char* name, uint64_t bytes)
+LoggedParam textParam(const char* name, const std::string& bytes)
 {
-    return {name, 1, bytes, kText};
+    return {name, 1, bytes.size(), kText, {}, {}, {}, bytes};
 }
 
 // What a row's call receives: the refnum, the name handle, the output handle, the error handle,
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      true,
                      {{"signal", 4, 8, kEnum, kSignalEnum, 12494},
-                      textParam("timingSourceName", 6),
+                      textParam("timingSourceName", "Loop A"),
                       {"autoCleanup", 4, 4, kBool, 7}}},
         OverTaskCase{"Signal160RecordedAs150",
                      "KexCreateTimingSourceSignal_150",
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      false,
                      {{"signal", 4, 8, kEnum, kSignalEnum, 12487},
-                      textParam("timingSourceName", 0),
+                      textParam("timingSourceName", ""),
                       {"autoCleanup", 4, 4, kBool, 0}}},
         OverTaskCase{
             "SignalWithoutApplication",
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             true,
             {{"signal", 4, 8, kEnum, kSignalEnum, 12511},
-             textParam("timingSourceName", 3),
+             textParam("timingSourceName", "Old"),
              {"autoCleanup", 4, 4, kBool, 1}}},
         OverTaskCase{"Signal140",
                      "KexCreateTimingSourceSignal_150",
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      false,
                      {{"signal", 4, 8, kEnum, kSignalEnum, 12520},
-                      textParam("timingSourceName", 6),
+                      textParam("timingSourceName", "Old140"),
                       {"autoCleanup", 4, 4, kBool, 0}}},
         OverTaskCase{"ControlLoopAlwaysOnTheSampleClock",
                      "KexCreateTimingSourceControlLoopFromTask",
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "LoopTask",
                      false,
                      false,
-                     {{"sleepTime", 8, 8, kF64}, textParam("timingSourceName", 0)}},
+                     {{"sleepTime", 8, 8, kF64}, textParam("timingSourceName", "")}},
         OverTaskCase{"SignalFromTask",
                      "KexCreateTimingSourceSignalFromTask",
                      [](const Handles& h) {
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                      " Loop B ",
                      false,
                      false,
-                     {{"signal", 4, 8, kEnum, kSignalEnum, 12494}, textParam("timingSourceName", 8)}}),
+                     {{"signal", 4, 8, kEnum, kSignalEnum, 12494}, textParam("timingSourceName", " Loop B ")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OwnTaskCase {
@@ -329,7 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"createCOPulseChannelFreq(task1,\"Loop1/ctr0\",\"\",10373,10214,0,500,0.5",
                      "setChannelAttributeString(task1,[],6369,\"\")", "configureImplicitTiming(task1,10123,1000)"},
                     ownSource(12494, "configureTimingSourceFrequency(task1,\"$\",12494)"),
-                    {textParam("lstrCounter", 10), {"frequency", 8, 8, kF64}, textParam("timingSourceName", 9)}},
+                    {textParam("lstrCounter", "Loop1/ctr0"),
+                     {"frequency", 8, 8, kF64},
+                     textParam("timingSourceName", "Freq Loop")}},
         OwnTaskCase{"EdgeCountOneClocksOnTheSource",
                     "KexCreateTimingSourceDigitalEdgeUsingCounter",
                     [](const Handles& h) {
@@ -341,11 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"createCICountEdgesChannel(task1,\"Loop1/ctr1\",\"\",10280,0,10128",
                      "configureSampleClockTiming(task1,\"/Loop1/PFI0\",1000,10171,12522,1000)"},
                     ownSource(12487, "configureTimingSourceDigitalEdgeUsingCounter(task1,\"$\",12487,1)"),
-                    {textParam("lstrCounter", 10),
-                     textParam("lstrSource", 11),
+                    {textParam("lstrCounter", "Loop1/ctr1"),
+                     textParam("lstrSource", "/Loop1/PFI0"),
                      {"edge", 4, 8, kEnum, kEdgeEnum, 10171},
                      {"edgeCount", 4, 4, kU32, 1},
-                     textParam("timingSourceName", 0)}},
+                     textParam("timingSourceName", "")}},
         OwnTaskCase{"EdgeCountZeroAsOne",
                     "KexCreateTimingSourceDigitalEdgeUsingCounter",
                     [](const Handles& h) {
@@ -357,11 +359,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"createCICountEdgesChannel(task1,\"Loop1/ctr2\",\"\",10280,0,10128",
                      "configureSampleClockTiming(task1,\"PFI3\",1000,10280,12522,1000)"},
                     ownSource(12487, "configureTimingSourceDigitalEdgeUsingCounter(task1,\"$\",12487,0)"),
-                    {textParam("lstrCounter", 10),
-                     textParam("lstrSource", 4),
+                    {textParam("lstrCounter", "Loop1/ctr2"),
+                     textParam("lstrSource", "PFI3"),
                      {"edge", 4, 8, kEnum, kEdgeEnum, 10280},
                      {"edgeCount", 4, 4, kU32, 0},
-                     textParam("timingSourceName", 4)}},
+                     textParam("timingSourceName", "Zero")}},
         OwnTaskCase{"EdgeCountTwoCountsPulses",
                     "KexCreateTimingSourceDigitalEdgeUsingCounter",
                     [](const Handles& h) {
@@ -374,11 +376,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "setChannelAttributeString(task1,[],6369,\"\")", "configureImplicitTiming(task1,10123,1000)",
                      "setChannelAttributeI32(task1,[],833,10171)"},
                     ownSource(12494, "configureTimingSourceDigitalEdgeUsingCounter(task1,\"$\",12494,2)"),
-                    {textParam("lstrCounter", 10),
-                     textParam("lstrSource", 4),
+                    {textParam("lstrCounter", "Loop1/ctr3"),
+                     textParam("lstrSource", "PFI5"),
                      {"edge", 4, 8, kEnum, kEdgeEnum, 10171},
                      {"edgeCount", 4, 4, kU32, 2},
-                     textParam("timingSourceName", 5)}},
+                     textParam("timingSourceName", "Pairs")}},
         OwnTaskCase{"EdgeCountDelayWrapsIn32Bits",
                     "KexCreateTimingSourceDigitalEdgeUsingCounter",
                     [](const Handles& h) {
@@ -391,11 +393,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "setChannelAttributeString(task1,[],6369,\"\")", "configureImplicitTiming(task1,10123,1000)",
                      "setChannelAttributeI32(task1,[],833,10280)"},
                     ownSource(12494, "configureTimingSourceDigitalEdgeUsingCounter(task1,\"$\",12494,4294967295)"),
-                    {textParam("lstrCounter", 10),
-                     textParam("lstrSource", 4),
+                    {textParam("lstrCounter", "Loop1/ctr0"),
+                     textParam("lstrSource", "PFI1"),
                      {"edge", 4, 8, kEnum, kEdgeEnum, 10280},
                      {"edgeCount", 4, 4, kU32, -1},
-                     textParam("timingSourceName", 4)}},
+                     textParam("timingSourceName", "Wrap")}},
         OwnTaskCase{"ChangeDetectionOnTheRisingLines",
                     "KexCreateTimingSourceDigitalChangeDetection",
                     [](const Handles& h) {
@@ -408,8 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "configureChangeDetectionTiming(task1,[\"Loop1/port0/line0\",\"Loop1/port0/line1\","
                      "\"Loop1/port0/line2\",\"Loop1/port0/line3\"],[\"Loop1/port0/line7\"],10123,1000)"},
                     ownSource(12511, "configureTimingSourceDigitalChangeDetection(task1,\"$\",12511)"),
-                    {textParam("lstrFallingEdgePhysicalChannels", 17), textParam("lstrRisingEdgePhysicalChannels", 21),
-                     textParam("timingSourceName", 5)}},
+                    {textParam("lstrFallingEdgePhysicalChannels", "Loop1/port0/line7"),
+                     textParam("lstrRisingEdgePhysicalChannels", " Loop1/port0/line0:3 "),
+                     textParam("timingSourceName", "Lines")}},
         OwnTaskCase{"ChangeDetectionOnlyFalling",
                     "KexCreateTimingSourceDigitalChangeDetection",
                     [](const Handles& h) {
@@ -420,8 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"createDIChannel(task1,\"Loop1/port1/line2\",\"\",1",
                      "configureChangeDetectionTiming(task1,[],[\"Loop1/port1/line2\"],10123,1000)"},
                     ownSource(12511, "configureTimingSourceDigitalChangeDetection(task1,\"$\",12511)"),
-                    {textParam("lstrFallingEdgePhysicalChannels", 17), textParam("lstrRisingEdgePhysicalChannels", 0),
-                     textParam("timingSourceName", 7)}}),
+                    {textParam("lstrFallingEdgePhysicalChannels", "Loop1/port1/line2"),
+                     textParam("lstrRisingEdgePhysicalChannels", ""), textParam("timingSourceName", "Falling")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failure at each step before the hand-over: the task is gone from the pool and its refnum
@@ -563,6 +566,7 @@ struct OverFailureCase {
     const char* failingEntry; // null: the alarms library refuses the registration
     int32_t autoCleanup;
     int32_t code;
+    bool taskEnds; // the source's release ended the task; a source the factory did not hand out is only destroyed
 };
 
 void PrintTo(const OverFailureCase& row, std::ostream* out)
@@ -588,15 +592,16 @@ TEST_P(OverTaskFailure, WritesNoNameAndReleasesTheSourceByItsCleanupRule)
     EXPECT_EQ(textOf(h.name), "Mine");
     EXPECT_EQ(alarms_.sources(), 0);
     EXPECT_EQ(plugin().liveTimingSources(), 0);
-    EXPECT_EQ(sessionOf(kFirstRefnum), row.autoCleanup != 0 ? 0u : task);
+    EXPECT_EQ(sessionOf(kFirstRefnum), row.taskEnds ? 0u : task);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OverTaskFailure,
-                         testing::Values(OverFailureCase{"SleepTime", "setTimingAttributeF64", 0, kPluginError},
+                         testing::Values(OverFailureCase{"Signal", "setTimingAttributeI32", 1, kPluginError, false},
+                                         OverFailureCase{"SleepTime", "setTimingAttributeF64", 0, kPluginError, false},
                                          OverFailureCase{"SleepTimeWithCleanup", "setTimingAttributeF64", 1,
-                                                         kPluginError},
-                                         OverFailureCase{"Refused", nullptr, 0, kAlarmRefusal},
-                                         OverFailureCase{"RefusedWithCleanup", nullptr, 1, kAlarmRefusal}),
+                                                         kPluginError, true},
+                                         OverFailureCase{"Refused", nullptr, 0, kAlarmRefusal, false},
+                                         OverFailureCase{"RefusedWithCleanup", nullptr, 1, kAlarmRefusal, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimingSourceTest, AnOwnTaskUnderRefnumZeroIsBoundToNoSessionAndOutlivesItsSource)
