@@ -2,7 +2,7 @@
 PRESET ?= mingw
 BUILD  := build
 
-.PHONY: all deps configure build test lint format format-check clean
+.PHONY: all deps configure build example test lint format format-check clean
 
 all: build
 
@@ -14,6 +14,10 @@ configure: deps
 
 build: configure
 	@cmake --build --preset $(PRESET)
+
+# Builds only what the example needs, then runs it.
+example: configure
+	@cmake --build --preset $(PRESET) --target example
 
 test: build
 	@scripts/run-tests.sh

@@ -41,11 +41,6 @@ int32_t readRaw(const char* loggedName, frames::ErrorRecord form, calllog::TypeC
         });
 }
 
-auto oneChannel(auto factory)
-{
-    return [factory](host::UHandle handle) { return factory(handle, kOneChannel); };
-}
-
 } // namespace
 
 KEX_EXPORT int32_t KexReadRawI8Array_130(uint64_t task, int32_t numSamples, double timeout, int32_t incomingStatus,
@@ -59,8 +54,8 @@ KEX_EXPORT int32_t KexReadRawU8Array_130(uint64_t task, int32_t numSamples, doub
                                          OtArray data, OtString errorInfo)
 {
     return readRaw<uint8_t>("KexReadRawU8Array", frames::ErrorRecord::logText, calllog::kU8Array,
-                            oneChannel(makeArrayBufferU8x1D), &ITask::readRawU8, task, numSamples, timeout,
-                            incomingStatus, data, errorInfo);
+                            frames::oriented(makeArrayBufferU8x1D, kOneChannel), &ITask::readRawU8, task, numSamples,
+                            timeout, incomingStatus, data, errorInfo);
 }
 
 KEX_EXPORT int32_t KexReadRawI16Array_130(uint64_t task, int32_t numSamples, double timeout, int32_t incomingStatus,
@@ -75,8 +70,8 @@ KEX_EXPORT int32_t KexReadRawU16Array_130(uint64_t task, int32_t numSamples, dou
                                           OtArray data, OtString errorInfo)
 {
     return readRaw<uint16_t>("KexReadRawU16Array", frames::ErrorRecord::hostText, calllog::kU16Array,
-                             oneChannel(makeArrayBufferU16x1D), &ITask::readRawU16, task, numSamples, timeout,
-                             incomingStatus, data, errorInfo);
+                             frames::oriented(makeArrayBufferU16x1D, kOneChannel), &ITask::readRawU16, task, numSamples,
+                             timeout, incomingStatus, data, errorInfo);
 }
 
 KEX_EXPORT int32_t KexReadRawI32Array_130(uint64_t task, int32_t numSamples, double timeout, int32_t incomingStatus,
@@ -91,8 +86,8 @@ KEX_EXPORT int32_t KexReadRawU32Array_130(uint64_t task, int32_t numSamples, dou
                                           OtArray data, OtString errorInfo)
 {
     return readRaw<uint32_t>("KexReadRawU32Array", frames::ErrorRecord::hostText, calllog::kU32Array,
-                             oneChannel(makeArrayBufferU32x1D), &ITask::readRawU32, task, numSamples, timeout,
-                             incomingStatus, data, errorInfo);
+                             frames::oriented(makeArrayBufferU32x1D, kOneChannel), &ITask::readRawU32, task, numSamples,
+                             timeout, incomingStatus, data, errorInfo);
 }
 
 KEX_EXPORT int32_t KexReadRawI8Array(uint64_t task, int32_t numSamples, double timeout, OtArray data,

@@ -13,6 +13,7 @@
 //             found.readRawI16(frames::kAnalogInput, buffer.interface(), numSamples, timeout, &read, &status);
 //         });
 
+#include "foundation/host/hostFunctions.h"
 #include "foundation/report/callLog.h"
 #include "zuerr/Status.h"
 #include "zuferry/interfaces/buffers.h"
@@ -75,11 +76,11 @@ private:
 };
 
 // The runners' course: the buffer that makeBuffer(status) builds over the host's data, one vector read
-// of the task with the shape and sample count given. A runner's report form is
+// of the task with the shape and sample count (or duration) given. A runner's report form is
 // ErrorRecord::hostTextWritten.
-template <class MakeBuffer, class Operation, class NoTask = decltype(noAction)>
+template <class MakeBuffer, class Operation, class Count, class NoTask = decltype(noAction)>
 void runVectorRead(ReadCall& call, uint32_t channelKind, MakeBuffer&& makeBuffer, Operation operation, uint32_t shape,
-                   int64_t count, double timeout, NoTask&& noTask = noAction) noexcept
+                   Count count, double timeout, NoTask&& noTask = noAction) noexcept
 {
     call.read(
         [&](zumivraRedir::ITask& task, zuerr::Status& status) {
@@ -105,7 +106,9 @@ struct ArrayRead {
     calllog::TypeCode dataCode;
 };
 
-template <class Element, unsigned Dimensions, class Work> int32_t readIntoArray(const ArrayRead& read, Work&& work)
+// The read into the array runs course(call): call.read(work), or a runner's course.
+template <class Element, unsigned Dimensions, class Course>
+int32_t readIntoArrayBy(const ArrayRead& read, Course&& course)
 {
     static_assert(Dimensions == 1 || Dimensions == 2);
     ReadCall call(read.loggedName, read.task, read.form, read.inputs);
@@ -120,8 +123,32 @@ template <class Element, unsigned Dimensions, class Work> int32_t readIntoArray(
         emptyArray(read.data, Dimensions);
         return call.finish(read.errorInfo, records);
     }
-    call.read(work);
+    course(call);
     return call.finish(read.errorInfo, records);
+}
+
+template <class Element, unsigned Dimensions, class Work> int32_t readIntoArray(const ArrayRead& read, Work&& work)
+{
+    return readIntoArrayBy<Element, Dimensions>(read, [&](ReadCall& call) { call.read(work); });
+}
+
+// A vector read into the host's array on the runners' course, with the buffer that the factory
+// builds over the array (the form of the report is the read's).
+template <class Element, unsigned Dimensions, class Factory, class Operation, class Count>
+int32_t readVectorIntoArray(const ArrayRead& read, uint32_t channelKind, Factory makeBuffer, Operation operation,
+                            uint32_t shape, Count count)
+{
+    return readIntoArrayBy<Element, Dimensions>(read, [&](ReadCall& call) {
+        runVectorRead(
+            call, channelKind, [&](zuerr::Status&) { return makeBuffer(host::asHandle(read.data)); }, operation, shape,
+            count, read.inputs.timeout);
+    });
+}
+
+// An array factory that takes an orientation, bound to one.
+inline auto oriented(auto factory, uint32_t orientation)
+{
+    return [factory, orientation](host::UHandle handle) { return factory(handle, orientation); };
 }
 
 } // namespace frames

@@ -14,6 +14,7 @@
 
 #include "foundation/report/callLog.h"
 #include "zuerr/Status.h"
+#include "zuferry/interfaces/buffers.h"
 #include "zumivraRedir/ITask.h"
 #include "zuotai_tt/frames/taskCall.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
@@ -55,5 +56,70 @@ private:
 
     int32_t* written_;
 };
+
+// What a write takes from the host besides its data.
+struct WriteInputs {
+    const char* loggedName;
+    uint64_t task;
+    double timeout;
+    uint8_t autoStart;
+    int32_t* numSamplesWritten;
+    OtString errorInfo;
+
+    uint8_t flag() const { return autoStart != 0 ? 1 : 0; }
+    void record(calllog::Records& in) const
+    {
+        in.value("timeout", timeout, calllog::kF64);
+        in.value("autoStart", autoStart, calllog::kBool);
+    }
+};
+
+template <class Interface>
+using VectorWrite = int64_t (zumivraRedir::ITask::*)(uint32_t, const Interface*, zuferry_BufferLayout, uint8_t, double,
+                                                     zuerr::Status*);
+template <class Value>
+using ValueWrite = int64_t (zumivraRedir::ITask::*)(uint32_t, uint8_t, double, Value, zuerr::Status*);
+
+// A write from a host array: its sizes and first values recorded, the read-only buffer that
+// makeBuffer builds over it, one vector operation of the task in the given shape.
+template <class Recorded, unsigned Dimensions, class MakeBuffer, class Interface>
+int32_t writeArray(const WriteInputs& write, OtArray data, calllog::TypeCode dataCode, MakeBuffer makeBuffer,
+                   VectorWrite<Interface> operation, uint32_t channelKind, uint32_t shape)
+{
+    static_assert(Dimensions == 1 || Dimensions == 2);
+    WriteCall call(write.loggedName, write.task, write.numSamplesWritten);
+    call.params([&](calllog::Records& in) {
+        write.record(in);
+        if constexpr (Dimensions == 1) {
+            in.array1D<Recorded>("data", data, dataCode);
+        } else {
+            in.array2D<Recorded>("data", data, dataCode);
+        }
+    });
+    call.write([&](zumivraRedir::ITask& found, zuerr::Status& status) {
+        auto buffer = makeBuffer(host::asHandle(data));
+        return (found.*operation)(channelKind, buffer.interface(), zuferry::interfaces::bufferLayout(shape),
+                                  write.flag(), write.timeout, &status);
+    });
+    return call.finish(write.errorInfo);
+}
+
+// One value behind the caller's pointer, which is checked with the count's location.
+template <class Value>
+int32_t writeValue(const WriteInputs& write, const Value* data, calllog::TypeCode dataCode, ValueWrite<Value> operation,
+                   uint32_t channelKind)
+{
+    WriteCall call(write.loggedName, write.task, write.numSamplesWritten);
+    call.params([&](calllog::Records& in) {
+        write.record(in);
+        in.valueAt("*data", data, dataCode);
+    });
+    call.write(
+        [&](zumivraRedir::ITask& found, zuerr::Status& status) {
+            return (found.*operation)(channelKind, write.flag(), write.timeout, *data, &status);
+        },
+        data);
+    return call.finish(write.errorInfo);
+}
 
 } // namespace frames

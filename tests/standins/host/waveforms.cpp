@@ -22,7 +22,9 @@ namespace {
 constexpr uint8_t kFreshByte = 0x5A;
 constexpr int32_t kAccessRead = 1;
 constexpr int32_t kAccessReadWrite = 3;
+// The last argument of WDCAllocate: -1 when an array is sized, 0 when it is emptied.
 constexpr int32_t kAllocateReserved = -1;
+constexpr int32_t kEmptyReserved = 0;
 constexpr int32_t kLockedAlone = 1;
 constexpr int32_t kLockedWithArray = 2;
 constexpr uint32_t kHostWordPattern = 0xC0DEC0DE;
@@ -133,6 +135,8 @@ struct State {
     int32_t lastAccessMode = 0;
     // {samples, lines} of every sample allocation asked for.
     std::vector<std::array<int32_t, 2>> requests;
+    // {kind, count, reserved} of the last WDCAllocate asked for, refused or not.
+    std::array<int32_t, 3> lastWavesAllocation{-1, -1, -1};
 };
 
 State& state()
@@ -440,9 +444,11 @@ MgErr allocateWaves(Waves* self, int32_t kind, int32_t numWaveforms, int32_t res
 {
     std::lock_guard hold(state().lock);
     const MgErr refused = called(kStandinAllocateWaves);
+    state().lastWavesAllocation = {kind, numWaveforms, reserved};
     if (refused < 0) return refused;
     if (anyLocked(*self)) return misuse();
-    if ((kind != kStandinAnalog && kind != kStandinDigital) || numWaveforms < 0 || reserved != kAllocateReserved) {
+    if ((kind != kStandinAnalog && kind != kStandinDigital) || numWaveforms < 0 ||
+        (reserved != kAllocateReserved && reserved != kEmptyReserved)) {
         return kStandinRefused;
     }
     for (Waveform* old : self->items) old->dropped = true;
@@ -544,6 +550,15 @@ OTRT_EXPORT void* StandinWavesItem(void* waves, int32_t index)
     return index < 0 || static_cast<size_t>(index) >= items.size() ? nullptr : items[static_cast<size_t>(index)];
 }
 
+OTRT_EXPORT void StandinSetWavesItem(void* waves, int32_t index, void* waveform)
+{
+    std::lock_guard hold(state().lock);
+    auto& items = static_cast<Waves*>(waves)->items;
+    if (index >= 0 && static_cast<size_t>(index) < items.size()) {
+        items[static_cast<size_t>(index)] = static_cast<Waveform*>(waveform);
+    }
+}
+
 OTRT_EXPORT void StandinGetWaveformState(void* waveform, StandinWaveformState* result)
 {
     std::lock_guard hold(state().lock);
@@ -628,6 +643,14 @@ OTRT_EXPORT void StandinSamplesRequested(int32_t back, int32_t* samples, int32_t
     const bool known = back >= 0 && static_cast<size_t>(back) < requests.size();
     *samples = known ? requests[requests.size() - 1 - static_cast<size_t>(back)][0] : -1;
     *lines = known ? requests[requests.size() - 1 - static_cast<size_t>(back)][1] : -1;
+}
+
+OTRT_EXPORT void StandinLastWavesAllocation(int32_t* kind, int32_t* count, int32_t* reserved)
+{
+    std::lock_guard hold(state().lock);
+    *kind = state().lastWavesAllocation[0];
+    *count = state().lastWavesAllocation[1];
+    *reserved = state().lastWavesAllocation[2];
 }
 
 OTRT_EXPORT void StandinFailWaveformCall(int32_t operation, int32_t nth, MgErr result)

@@ -75,6 +75,9 @@ OTRT_EXPORT void* StandinNewWaveform(int32_t kind, int32_t samples, int32_t line
 OTRT_EXPORT void* StandinNewWaves(int32_t kind, int32_t count, int32_t samples, int32_t lines);
 // Waveform `index` of an array, without a reference; null when there is none.
 OTRT_EXPORT void* StandinWavesItem(void* waves, int32_t index);
+// Puts a waveform the test made at `index` of the array, in place of the one there; a host
+// program's array may hold waveforms of any kind, length and dt.
+OTRT_EXPORT void StandinSetWavesItem(void* waves, int32_t index, void* waveform);
 OTRT_EXPORT void StandinGetWaveformState(void* waveform, StandinWaveformState* state);
 OTRT_EXPORT void StandinSetWaveformTiming(void* waveform, const uint32_t* t0, double dt);
 // Attributes as the host keeps them; a text has `size` bytes. The getter gives the size, or -1.
@@ -89,6 +92,9 @@ OTRT_EXPORT int32_t StandinLastAccessMode(void);
 // The counts of a sample allocation asked for, refused or not (lines 0 for analog): `back` 0 is
 // the last, 1 the one before; -1 for one that was never asked for.
 OTRT_EXPORT void StandinSamplesRequested(int32_t back, int32_t* samples, int32_t* lines);
+// The arguments of the last WDCAllocate asked for, refused or not (all -1 before any). Its last
+// argument is -1 when the array is sized and 0 when it is emptied; the host takes either.
+OTRT_EXPORT void StandinLastWavesAllocation(int32_t* kind, int32_t* count, int32_t* reserved);
 
 // The `nth` next call of the operation (1: the very next) gives `result`: a negative one refuses
 // the call, which then does nothing (a refused release of a lock still ends the lock: it must not

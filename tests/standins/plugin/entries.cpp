@@ -2,6 +2,7 @@
 // records the call and then behaves as standinPlugin.h says. The variant's compile definitions
 // give the prefix and the groups it exports.
 
+#include "buffers.h"
 #include "format.h"
 #include "params.h"
 #include "recorder.h"
@@ -123,6 +124,17 @@ template <class... Args> void writeText(const Settings& settings, Status* status
     string->table->assign(string, settings.text.data(), settings.text.size(), status);
 }
 
+// The pattern of fillOnRead, through the call's read buffer.
+template <class... Args> void fillReadBuffer(const Fill& fill, Status* status, Args... args)
+{
+    if (!fill.on) return;
+    const uint32_t shape = shapeOf(args...);
+    auto one = [&]([[maybe_unused]] auto arg) {
+        if constexpr (isReadBuffer<decltype(arg)>) fillBuffer(arg, fill, shape, status);
+    };
+    (one(args), ...);
+}
+
 // The result of an entry that has one.
 template <Entry E, class Ret> Ret produce(const Settings& settings)
 {
@@ -152,6 +164,7 @@ template <Entry E, class Ret, class... Args> Ret run(Status* status, Args... arg
             report(status, settings.failCode, E);
             return;
         } else {
+            fillReadBuffer(settings.fill, status, args...);
             const Ret result = produce<E, Ret>(settings);
             report(status, settings.failCode, E);
             // A registration that fails keeps nothing, whatever handle it returns.

@@ -31,7 +31,27 @@ using TimeOut = AbsoluteTime*;    // to be filled
 using Names = StringAdder*;
 using Numbers = NumberAdder*;
 using Str = StringInterface*;
-using Buf = Buffer*;
+// A read's buffer, to size and fill, and a write's source, to read.
+using BufI8 = Buffer<int8_t>*;
+using BufI16 = Buffer<int16_t>*;
+using BufI32 = Buffer<int32_t>*;
+using BufU8 = Buffer<uint8_t>*;
+using BufU16 = Buffer<uint16_t>*;
+using BufU32 = Buffer<uint32_t>*;
+using BufF64 = Buffer<double>*;
+using BufPairF = Buffer<PairF64>*;
+using BufPairU = Buffer<PairU32>*;
+using BufLines = LineBuffer*;
+using SrcI8 = const Buffer<int8_t>*;
+using SrcI16 = const Buffer<int16_t>*;
+using SrcI32 = const Buffer<int32_t>*;
+using SrcU8 = const Buffer<uint8_t>*;
+using SrcU16 = const Buffer<uint16_t>*;
+using SrcU32 = const Buffer<uint32_t>*;
+using SrcF64 = const Buffer<double>*;
+using SrcPairF = const Buffer<PairF64>*;
+using SrcPairU = const Buffer<PairU32>*;
+using SrcLines = const LineBuffer*;
 using Layout = BufferLayout;
 using PairF = PairF64;
 using PairU = PairU32;
@@ -300,27 +320,27 @@ using PairUOut = PairU32*;
     X(readScalarCounterDutyCycleAndFrequencyF64, 5, OPERATION, I64, Tsk, U32, F64, PairFOut) \
     X(readScalarCounterHighAndLowTicksU32, 5, OPERATION, I64, Tsk, U32, F64, PairUOut) \
     X(readScalarCounterHighAndLowTimesF64, 5, OPERATION, I64, Tsk, U32, F64, PairFOut) \
-    X(readBinaryVectorI16, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readBinaryVectorI32, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readBinaryVectorU16, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readBinaryVectorU32, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readRawI8, 7, OPERATION, I64, Tsk, U32, Buf, I64, F64, I64Out) \
-    X(readRawI16, 7, OPERATION, I64, Tsk, U32, Buf, I64, F64, I64Out) \
-    X(readRawI32, 7, OPERATION, I64, Tsk, U32, Buf, I64, F64, I64Out) \
-    X(readRawU8, 7, OPERATION, I64, Tsk, U32, Buf, I64, F64, I64Out) \
-    X(readRawU16, 7, OPERATION, I64, Tsk, U32, Buf, I64, F64, I64Out) \
-    X(readRawU32, 7, OPERATION, I64, Tsk, U32, Buf, I64, F64, I64Out) \
-    X(readScaledVectorF64, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readScaledVectorDurationF64, 7, OPERATION, I64, Tsk, U32, Buf, Layout, F64, F64) \
-    X(readVectorCounterDutyCycleAndFrequencyF64, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readVectorCounterHighAndLowTimesF64, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readVectorCounterHighAndLowTicksU32, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readLineVectorU8, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readPortVectorU8, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readPortVectorU16, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readPortVectorU32, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readDigitalWaveformVectorU8, 7, OPERATION, I64, Tsk, U32, Buf, Layout, I64, F64) \
-    X(readDigitalWaveformVectorDurationU8, 7, OPERATION, I64, Tsk, U32, Buf, Layout, F64, F64) \
+    X(readBinaryVectorI16, 7, OPERATION, I64, Tsk, U32, BufI16, Layout, I64, F64) \
+    X(readBinaryVectorI32, 7, OPERATION, I64, Tsk, U32, BufI32, Layout, I64, F64) \
+    X(readBinaryVectorU16, 7, OPERATION, I64, Tsk, U32, BufU16, Layout, I64, F64) \
+    X(readBinaryVectorU32, 7, OPERATION, I64, Tsk, U32, BufU32, Layout, I64, F64) \
+    X(readRawI8, 7, OPERATION, I64, Tsk, U32, BufI8, I64, F64, I64Out) \
+    X(readRawI16, 7, OPERATION, I64, Tsk, U32, BufI16, I64, F64, I64Out) \
+    X(readRawI32, 7, OPERATION, I64, Tsk, U32, BufI32, I64, F64, I64Out) \
+    X(readRawU8, 7, OPERATION, I64, Tsk, U32, BufU8, I64, F64, I64Out) \
+    X(readRawU16, 7, OPERATION, I64, Tsk, U32, BufU16, I64, F64, I64Out) \
+    X(readRawU32, 7, OPERATION, I64, Tsk, U32, BufU32, I64, F64, I64Out) \
+    X(readScaledVectorF64, 7, OPERATION, I64, Tsk, U32, BufF64, Layout, I64, F64) \
+    X(readScaledVectorDurationF64, 7, OPERATION, I64, Tsk, U32, BufF64, Layout, F64, F64) \
+    X(readVectorCounterDutyCycleAndFrequencyF64, 7, OPERATION, I64, Tsk, U32, BufPairF, Layout, I64, F64) \
+    X(readVectorCounterHighAndLowTimesF64, 7, OPERATION, I64, Tsk, U32, BufPairF, Layout, I64, F64) \
+    X(readVectorCounterHighAndLowTicksU32, 7, OPERATION, I64, Tsk, U32, BufPairU, Layout, I64, F64) \
+    X(readLineVectorU8, 7, OPERATION, I64, Tsk, U32, BufLines, Layout, I64, F64) \
+    X(readPortVectorU8, 7, OPERATION, I64, Tsk, U32, BufU8, Layout, I64, F64) \
+    X(readPortVectorU16, 7, OPERATION, I64, Tsk, U32, BufU16, Layout, I64, F64) \
+    X(readPortVectorU32, 7, OPERATION, I64, Tsk, U32, BufU32, Layout, I64, F64) \
+    X(readDigitalWaveformVectorU8, 7, OPERATION, I64, Tsk, U32, BufLines, Layout, I64, F64) \
+    X(readDigitalWaveformVectorDurationU8, 7, OPERATION, I64, Tsk, U32, BufLines, Layout, F64, F64) \
     X(writeScaledScalarF64, 6, OPERATION, I64, Tsk, U32, Bool, F64, F64) \
     X(writeScalarCounterDutyCycleAndFrequencyF64, 6, OPERATION, I64, Tsk, U32, Bool, F64, PairF) \
     X(writeScalarCounterHighAndLowTicksU32, 6, OPERATION, I64, Tsk, U32, Bool, F64, PairU) \
@@ -329,23 +349,23 @@ using PairUOut = PairU32*;
     X(writePortScalarU8, 6, OPERATION, I64, Tsk, U32, Bool, F64, U8) \
     X(writePortScalarU16, 6, OPERATION, I64, Tsk, U32, Bool, F64, U16) \
     X(writePortScalarU32, 6, OPERATION, I64, Tsk, U32, Bool, F64, U32) \
-    X(writeScaledVectorF64, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeVectorCounterDutyCycleAndFrequencyF64, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeVectorCounterHighAndLowTimesF64, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeVectorCounterHighAndLowTicksU32, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeBinaryVectorI16, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeBinaryVectorI32, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeLineVectorU8, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writePortVectorU8, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writePortVectorU16, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writePortVectorU32, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeDigitalWaveformVectorU8, 7, OPERATION, I64, Tsk, U32, Buf, Layout, Bool, F64) \
-    X(writeRawI8, 6, OPERATION, I64, Tsk, U32, Buf, Bool, F64) \
-    X(writeRawI16, 6, OPERATION, I64, Tsk, U32, Buf, Bool, F64) \
-    X(writeRawI32, 6, OPERATION, I64, Tsk, U32, Buf, Bool, F64) \
-    X(writeRawU8, 6, OPERATION, I64, Tsk, U32, Buf, Bool, F64) \
-    X(writeRawU16, 6, OPERATION, I64, Tsk, U32, Buf, Bool, F64) \
-    X(writeRawU32, 6, OPERATION, I64, Tsk, U32, Buf, Bool, F64) \
+    X(writeScaledVectorF64, 7, OPERATION, I64, Tsk, U32, SrcF64, Layout, Bool, F64) \
+    X(writeVectorCounterDutyCycleAndFrequencyF64, 7, OPERATION, I64, Tsk, U32, SrcPairF, Layout, Bool, F64) \
+    X(writeVectorCounterHighAndLowTimesF64, 7, OPERATION, I64, Tsk, U32, SrcPairF, Layout, Bool, F64) \
+    X(writeVectorCounterHighAndLowTicksU32, 7, OPERATION, I64, Tsk, U32, SrcPairU, Layout, Bool, F64) \
+    X(writeBinaryVectorI16, 7, OPERATION, I64, Tsk, U32, SrcI16, Layout, Bool, F64) \
+    X(writeBinaryVectorI32, 7, OPERATION, I64, Tsk, U32, SrcI32, Layout, Bool, F64) \
+    X(writeLineVectorU8, 7, OPERATION, I64, Tsk, U32, SrcLines, Layout, Bool, F64) \
+    X(writePortVectorU8, 7, OPERATION, I64, Tsk, U32, SrcU8, Layout, Bool, F64) \
+    X(writePortVectorU16, 7, OPERATION, I64, Tsk, U32, SrcU16, Layout, Bool, F64) \
+    X(writePortVectorU32, 7, OPERATION, I64, Tsk, U32, SrcU32, Layout, Bool, F64) \
+    X(writeDigitalWaveformVectorU8, 7, OPERATION, I64, Tsk, U32, SrcLines, Layout, Bool, F64) \
+    X(writeRawI8, 6, OPERATION, I64, Tsk, U32, SrcI8, Bool, F64) \
+    X(writeRawI16, 6, OPERATION, I64, Tsk, U32, SrcI16, Bool, F64) \
+    X(writeRawI32, 6, OPERATION, I64, Tsk, U32, SrcI32, Bool, F64) \
+    X(writeRawU8, 6, OPERATION, I64, Tsk, U32, SrcU8, Bool, F64) \
+    X(writeRawU16, 6, OPERATION, I64, Tsk, U32, SrcU16, Bool, F64) \
+    X(writeRawU32, 6, OPERATION, I64, Tsk, U32, SrcU32, Bool, F64) \
     X(configureLogging, 6, OPERATION, void, Tsk, Text, U32, Text, U32) \
     X(saveTask, 8, OPERATION, void, Tsk, Text, Text, Bool, Bool, Bool, Bool) \
     X(saveTaskToString, 6, OPERATION, void, Tsk, Text, Text, U32, Str) \

@@ -6,8 +6,6 @@
 namespace standin_plugin {
 namespace {
 
-constexpr const char* kNull = "null";
-
 template <class... Values> void putFormatted(std::string& line, const char* format, Values... values)
 {
     char buffer[64];
@@ -18,7 +16,7 @@ template <class... Values> void putFormatted(std::string& line, const char* form
 template <class T> void putView(std::string& line, const View<T>* view)
 {
     if (view == nullptr) {
-        line += kNull;
+        line += kNullText;
         return;
     }
     if (view->data == nullptr && view->size != 0) {
@@ -40,7 +38,7 @@ template <class T> void putView(std::string& line, const View<T>* view)
 void put(std::string& line, const char* text)
 {
     if (text == nullptr) {
-        line += kNull;
+        line += kNullText;
         return;
     }
     line += '"';
@@ -86,7 +84,7 @@ void put(std::string& line, double value)
 void put(std::string& line, const StringList* list)
 {
     if (list == nullptr) {
-        line += kNull;
+        line += kNullText;
         return;
     }
     if (list->items == nullptr && list->count != 0) {
@@ -121,7 +119,7 @@ void put(std::string& line, const ViewU32* view)
 void put(std::string& line, const AbsoluteTime* time)
 {
     if (time == nullptr) {
-        line += kNull;
+        line += kNullText;
         return;
     }
     putFormatted(line, "{%" PRIu32 ",%" PRIu32 ",%" PRIu32 ",%" PRIu32 "}", time->t1, time->t2, time->t3, time->t4);
@@ -145,7 +143,7 @@ void put(std::string& line, PairU32 pair)
 void putAddress(std::string& line, const void* pointer)
 {
     if (pointer == nullptr) {
-        line += kNull;
+        line += kNullText;
         return;
     }
     putFormatted(line, "@%" PRIxPTR, reinterpret_cast<uintptr_t>(pointer));

@@ -322,6 +322,12 @@ void StandinPlugin_setText(const char* entry, const char* text)
     });
 }
 
+void StandinPlugin_fillOnRead(const char* entry, uint32_t channels, uint64_t samplesPerChannel,
+                              uint32_t linesPerChannel)
+{
+    change(entry, [&](EntryState& e) { e.settings.fill = {true, channels, samplesPerChannel, linesPerChannel}; });
+}
+
 void StandinPlugin_nullHandle(const char* entry, int32_t on)
 {
     change(entry, [&](EntryState& e) { e.settings.nullHandle = on != 0; });

@@ -21,6 +21,14 @@ static_assert(kEntryCount == 325);
 
 const char* entryName(Entry entry);
 
+// What fillOnRead asks of a read's buffer.
+struct Fill {
+    bool on = false;
+    uint32_t channels = 0;
+    uint64_t samplesPerChannel = 0;
+    uint32_t linesPerChannel = 0; // line buffers only
+};
+
 // What the controls say about one entry, as a call finds it.
 struct Settings {
     int32_t failCode = 0;
@@ -32,6 +40,7 @@ struct Settings {
     uint32_t outputSize = 0;
     std::string text; // assigned through the first string interface (setText)
     bool hasText = false;
+    Fill fill;
 };
 
 // Appends the call's line to the record, then waits while the entry is blocked (a call of a task

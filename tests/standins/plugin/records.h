@@ -51,9 +51,8 @@ struct StringAdder {
 static_assert(sizeof(StringAdderTable) == 32 && offsetof(StringAdderTable, addItem) == 16);
 static_assert(sizeof(StringAdder) == 16 && offsetof(StringAdder, self) == 8);
 
-// Only recorded by address: adders of numbers, buffers and line buffers.
+// Only recorded by address.
 struct NumberAdder;
-struct Buffer;
 
 // A text of the caller's that an entry reads or fills through the table (see setText).
 struct StringInterface;
@@ -85,6 +84,9 @@ struct BufferLayout {
 };
 static_assert(std::is_trivially_copyable_v<BufferLayout> && sizeof(BufferLayout) == 16);
 static_assert(offsetof(BufferLayout, reserved) == 8);
+// The shape of data with one waveform per channel, each reached through its own channel's
+// pointer; every other shape reaches all channels, one after another, through channel 0's.
+inline constexpr uint32_t kShapeWaveforms = 2;
 
 // Pairs of the counter reads and writes, members in the order that the entry name gives.
 struct PairF64 {
@@ -95,6 +97,59 @@ struct PairU32 {
 };
 static_assert(sizeof(PairF64) == 16 && offsetof(PairF64, second) == 8);
 static_assert(sizeof(PairU32) == 8 && offsetof(PairU32, low) == 4);
+
+// The caller's samples behind a read's or write's buffer: {table, self}, each operation taking the
+// buffer first and the status last. A read's buffer is sized and filled through the table (see
+// fillOnRead), a write's source only read.
+template <class Element> struct Buffer;
+template <class Element> struct BufferTable {
+    uint32_t (*getNumChannels)(const Buffer<Element>* buffer, Status* status);
+    uint64_t (*getNumSamples)(const Buffer<Element>* buffer, uint32_t channel, Status* status);
+    const Element* (*getConstData)(const Buffer<Element>* buffer, uint32_t channel, Status* status);
+    const void* (*getConstReserved)(const Buffer<Element>* buffer);
+    const void* (*getConstAttributeAccessor)(const Buffer<Element>* buffer);
+    void (*resize)(Buffer<Element>* buffer, uint32_t numChannels, uint64_t samplesPerChannel, Status* status);
+    Element* (*getData)(Buffer<Element>* buffer, uint32_t channel, Status* status);
+    void* (*getReserved)(Buffer<Element>* buffer);
+    void* (*getAttributeAccessor)(Buffer<Element>* buffer);
+};
+template <class Element> struct Buffer {
+    const BufferTable<Element>* table;
+    void* self;
+};
+static_assert(sizeof(BufferTable<double>) == 72 && offsetof(BufferTable<double>, getConstData) == 16);
+static_assert(offsetof(BufferTable<double>, resize) == 40 && offsetof(BufferTable<double>, getData) == 48);
+static_assert(sizeof(Buffer<PairF64>) == 16 && offsetof(Buffer<PairF64>, self) == 8);
+
+// A line buffer holds one byte per line of each sample: the buffer's operations with line counts.
+struct LineCounts {
+    const uint32_t* data; // one count per channel
+    uint64_t size;
+};
+static_assert(sizeof(LineCounts) == 16 && offsetof(LineCounts, size) == 8);
+
+struct LineBuffer;
+struct LineBufferTable {
+    uint32_t (*getNumChannels)(const LineBuffer* buffer, Status* status);
+    uint64_t (*getNumSamples)(const LineBuffer* buffer, uint32_t channel, Status* status);
+    uint64_t (*getNumLines)(const LineBuffer* buffer, uint32_t channel, Status* status);
+    const uint8_t* (*getConstData)(const LineBuffer* buffer, uint32_t channel, Status* status);
+    const void* (*getConstReserved)(const LineBuffer* buffer);
+    const void* (*getConstAttributeAccessor)(const LineBuffer* buffer);
+    void (*resize)(LineBuffer* buffer, const LineCounts* linesPerChannel, uint64_t samplesPerChannel, Status* status);
+    uint8_t* (*getData)(LineBuffer* buffer, uint32_t channel, Status* status);
+    void* (*getReserved)(LineBuffer* buffer);
+    void* (*getAttributeAccessor)(LineBuffer* buffer);
+    uint64_t (*getCommonNumLines)(const LineBuffer* buffer, Status* status);
+    uint64_t (*getChannelNumLines)(const LineBuffer* buffer, uint32_t channel, Status* status);
+};
+struct LineBuffer {
+    const LineBufferTable* table;
+    void* self;
+};
+static_assert(sizeof(LineBufferTable) == 96 && offsetof(LineBufferTable, getConstData) == 24);
+static_assert(offsetof(LineBufferTable, resize) == 48 && offsetof(LineBufferTable, getData) == 56);
+static_assert(sizeof(LineBuffer) == 16 && offsetof(LineBuffer, self) == 8);
 
 struct EventObject;
 struct EventTable {

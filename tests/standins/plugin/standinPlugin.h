@@ -21,8 +21,16 @@
 //   records by value BufferLayout {shape,reserved}; value pairs {first,second}
 //   absolute times   {t1,t2,t3,t4} when handed in (time triggers, attribute sets); as an address
 //                    when the entry is to fill it (attribute gets, waitForValidTimestamp)
-//   other pointers   @ and the address in lower-case hex (@1a2b), null: buffers, adders, string
-//                    interfaces, event objects, outputs, the scheduler action
+//   write sources    the buffer a write reads, through its table: {channels x samples:elements},
+//                    {2x3:1,2,3,4,5,6}; a line buffer {channels x samples x lines:bytes},
+//                    {1x1x8:0,1,1,0,0,0,0,1}. Samples and lines are channel 0's; the elements are
+//                    those that channel 0's pointer reaches (every channel's, but only its own in
+//                    a layout of shape 2, a waveform per channel) in their types, pairs as
+//                    {first,second}, the first 8 and then ",..." when there are more;
+//                    {!-50003} when a request reports an error; by address (@1a2b) when it has
+//                    no table; null
+//   other pointers   @ and the address in lower-case hex (@1a2b), null: a read's buffer, adders,
+//                    string interfaces, event objects, outputs, the scheduler action
 //
 // Behaviour after a reset: every entry succeeds and returns 0 / null, except:
 //   - createContext, createTask, createTaskFromString, createWatchdogTimerTask,
@@ -68,6 +76,15 @@ __declspec(dllexport) void StandinPlugin_setOutput(const char* entry, const void
 // they have one, before they report. A creator with a second names adder (the rosette's) appends
 // the text through that adder instead.
 __declspec(dllexport) void StandinPlugin_setText(const char* entry, const char* text);
+// Later calls of the read entry fill its buffer before they report: they resize it to `channels`
+// of `samplesPerChannel` (a line buffer: each channel `linesPerChannel` lines), then write each
+// channel's elements, element k of channel c holding c * 100 + k + 1 in its own type (an integer
+// its low bytes, a pair that and 1000 more, a line buffer one byte per line of each sample). In a
+// layout of shape 2 each channel is written through its own data pointer, otherwise all through
+// channel 0's, one channel after another. A request that reports an error, or a null data
+// pointer, ends the fill; the error stands in the caller's status.
+__declspec(dllexport) void StandinPlugin_fillOnRead(const char* entry, uint32_t channels, uint64_t samplesPerChannel,
+                                                    uint32_t linesPerChannel);
 // A create entry returns null (on: non-zero).
 __declspec(dllexport) void StandinPlugin_nullHandle(const char* entry, int32_t on);
 // The device names of attribute 8974, "Dev1,Dev2" (no trimming; null or "" for none).

@@ -93,6 +93,14 @@ public:
     {
         control<void(const char*, const char*)>("StandinPlugin_setText")(entry, text);
     }
+    // Later calls of the read entry size their buffer to the channels and samples (and lines, for
+    // a line buffer) and fill it: element k of channel c holds c * 100 + k + 1 in its own type.
+    void fillOnRead(const char* entry, uint32_t channels, uint64_t samplesPerChannel,
+                    uint32_t linesPerChannel = 0) const
+    {
+        control<void(const char*, uint32_t, uint64_t, uint32_t)>("StandinPlugin_fillOnRead")(
+            entry, channels, samplesPerChannel, linesPerChannel);
+    }
     // A create entry returns a null handle.
     void nullHandle(const char* entry, bool on = true) const
     {
