@@ -45,19 +45,6 @@ int32_t readArray(const frames::ArrayRead& read, int64_t count, uint32_t shape, 
                                                             count);
 }
 
-// One value, which the plug-in writes through the host's pointer.
-template <class Value>
-int32_t readValue(const char* loggedName, uint64_t task, double timeout, Value* data, OtString errorInfo,
-                  calllog::TypeCode code, ScalarRead<Value> operation)
-{
-    frames::ReadCall call(loggedName, task, kLogTextForm, timeoutOnly(timeout));
-    call.run([&](zuerr::Status& status) { otread::refuseNullData(data, status); });
-    call.read([&](ITask& found, zuerr::Status& status) {
-        (found.*operation)(frames::kCounterInput, timeout, data, &status);
-    });
-    return call.finish(errorInfo, [&](calllog::Records& out) { out.valueAt("*data", data, code); });
-}
-
 // A host output of a pair read: its name in the log, the host's location, and the member of the
 // plug-in's pair that it receives.
 template <class Pair, class Value> struct PairOutput {
@@ -100,14 +87,14 @@ int32_t readPair(const char* loggedName, uint64_t task, double timeout, PairOutp
 
 KEX_EXPORT int32_t KexCtrRead1Chan1SampF64(uint64_t task, double timeout, double* data, OtString errorInfo)
 {
-    return readValue("KexCtrRead1Chan1SampF64", task, timeout, data, errorInfo, calllog::kF64,
-                     &ITask::readScaledScalarF64);
+    return frames::readValue("KexCtrRead1Chan1SampF64", task, frames::kCounterInput, timeout, data, errorInfo,
+                             calllog::kF64, &ITask::readScaledScalarF64);
 }
 
 KEX_EXPORT int32_t KexCtrRead1Chan1SampU32(uint64_t task, double timeout, uint32_t* data, OtString errorInfo)
 {
-    return readValue("KexCtrRead1Chan1SampU32", task, timeout, data, errorInfo, calllog::kU32,
-                     &ITask::readBinaryScalarU32);
+    return frames::readValue("KexCtrRead1Chan1SampU32", task, frames::kCounterInput, timeout, data, errorInfo,
+                             calllog::kU32, &ITask::readBinaryScalarU32);
 }
 
 // The one-channel reads take a count that they do not record; the F64 one keeps its suffix in

@@ -37,20 +37,6 @@ int32_t readDigital(const char* loggedName, calllog::TypeCode dataCode, MakeBuff
         });
 }
 
-// One value through the host's pointer, which the plug-in writes; a null pointer is refused
-// before the task is looked up.
-template <class Value, class Operation>
-int32_t readOne(const char* loggedName, calllog::TypeCode code, Operation operation, uint64_t task, double timeout,
-                Value* data, OtString errorInfo)
-{
-    frames::ReadCall call(loggedName, task, ErrorRecord::logText, {nullptr, timeout});
-    call.run([&](zuerr::Status& status) { otread::refuseNullData(data, status); });
-    call.read([&](ITask& found, zuerr::Status& status) {
-        (found.*operation)(frames::kDigitalInput, timeout, data, &status);
-    });
-    return call.finish(errorInfo, [&](calllog::Records& out) { out.valueAt("*data", data, code); });
-}
-
 // The array factories throw for a null handle.
 auto throwing(auto factory)
 {
@@ -128,8 +114,8 @@ constexpr auto kPortU32 =
 
 KEX_EXPORT int32_t KexRead1Chan1Samp1LineBool(uint64_t task, double timeout, uint8_t* data, OtString errorInfo)
 {
-    return readOne("KexRead1Chan1Samp1LineBool", calllog::kBool, &ITask::readLineScalarU8, task, timeout, data,
-                   errorInfo);
+    return frames::readValue("KexRead1Chan1Samp1LineBool", task, frames::kDigitalInput, timeout, data, errorInfo,
+                             calllog::kBool, &ITask::readLineScalarU8);
 }
 
 KEX_EXPORT int32_t KexRead1Chan1SampNLine1DBool_130(uint64_t task, double timeout, int32_t incomingStatus, OtArray data,
@@ -195,7 +181,8 @@ KEX_EXPORT int32_t KexRead1ChanNSamp1DU8Port_130(uint64_t task, int32_t numSampl
 
 KEX_EXPORT int32_t KexRead1Chan1SampU8Port(uint64_t task, double timeout, uint8_t* data, OtString errorInfo)
 {
-    return readOne("KexRead1Chan1SampU8Port", calllog::kU8, &ITask::readPortScalarU8, task, timeout, data, errorInfo);
+    return frames::readValue("KexRead1Chan1SampU8Port", task, frames::kDigitalInput, timeout, data, errorInfo,
+                             calllog::kU8, &ITask::readPortScalarU8);
 }
 
 KEX_EXPORT int32_t KexReadNChanNSamp2DU16Port_130(uint64_t task, int32_t numSamples, double timeout,
@@ -220,8 +207,8 @@ KEX_EXPORT int32_t KexRead1ChanNSamp1DU16Port_130(uint64_t task, int32_t numSamp
 
 KEX_EXPORT int32_t KexRead1Chan1SampU16Port(uint64_t task, double timeout, uint16_t* data, OtString errorInfo)
 {
-    return readOne("KexRead1Chan1SampU16Port", calllog::kU16, &ITask::readPortScalarU16, task, timeout, data,
-                   errorInfo);
+    return frames::readValue("KexRead1Chan1SampU16Port", task, frames::kDigitalInput, timeout, data, errorInfo,
+                             calllog::kU16, &ITask::readPortScalarU16);
 }
 
 KEX_EXPORT int32_t KexReadNChanNSamp2DU32Port_130(uint64_t task, int32_t numSamples, double timeout,
@@ -246,8 +233,8 @@ KEX_EXPORT int32_t KexRead1ChanNSamp1DU32Port_130(uint64_t task, int32_t numSamp
 
 KEX_EXPORT int32_t KexRead1Chan1SampU32Port(uint64_t task, double timeout, uint32_t* data, OtString errorInfo)
 {
-    return readOne("KexRead1Chan1SampU32Port", calllog::kU32, &ITask::readPortScalarU32, task, timeout, data,
-                   errorInfo);
+    return frames::readValue("KexRead1Chan1SampU32Port", task, frames::kDigitalInput, timeout, data, errorInfo,
+                             calllog::kU32, &ITask::readPortScalarU32);
 }
 
 KEX_EXPORT int32_t KexReadNChanNSamp2DU8Port(uint64_t task, int32_t numSamples, double timeout, OtArray data,

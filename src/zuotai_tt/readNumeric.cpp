@@ -122,12 +122,8 @@ KEX_EXPORT int32_t KexRead1ChanNSamp1DF64_130(uint64_t task, int32_t numSamples,
 // The plug-in writes the sample through the host's pointer; the library never does.
 KEX_EXPORT int32_t KexRead1Chan1SampF64(uint64_t task, double timeout, double* data, OtString errorInfo)
 {
-    frames::ReadCall call("KexRead1Chan1SampF64", task, kLogTextForm, {nullptr, timeout});
-    call.run([&](zuerr::Status& status) { otread::refuseNullData(data, status); });
-    call.read([&](ITask& found, zuerr::Status& status) {
-        found.readScaledScalarF64(frames::kAnalogInput, timeout, data, &status);
-    });
-    return call.finish(errorInfo, [&](calllog::Records& out) { out.valueAt("*data", data, calllog::kF64); });
+    return frames::readValue("KexRead1Chan1SampF64", task, frames::kAnalogInput, timeout, data, errorInfo,
+                             calllog::kF64, &ITask::readScaledScalarF64);
 }
 
 KEX_EXPORT int32_t KexReadNChanNSamp2DI16Unscaled(uint64_t task, int32_t numSamples, double timeout, OtArray data,

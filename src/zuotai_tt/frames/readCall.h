@@ -19,6 +19,7 @@
 #include "zuferry/interfaces/buffers.h"
 #include "zumivraRedir/ITask.h"
 #include "zuotai_tt/frames/taskCall.h"
+#include "zuotai_tt/otread.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
 
 #include <cstdint>
@@ -149,6 +150,20 @@ int32_t readVectorIntoArray(const ArrayRead& read, uint32_t channelKind, Factory
 inline auto oriented(auto factory, uint32_t orientation)
 {
     return [factory, orientation](host::UHandle handle) { return factory(handle, orientation); };
+}
+
+// A one-value read through the host's pointer, which the plug-in writes: a null pointer is
+// refused before the task is looked up; the value is recorded as it then stands.
+template <class Value, class Operation>
+int32_t readValue(const char* loggedName, uint64_t task, uint32_t channelKind, double timeout, Value* data,
+                  OtString errorInfo, calllog::TypeCode code, Operation operation)
+{
+    ReadCall call(loggedName, task, ErrorRecord::logText, {nullptr, timeout});
+    call.run([&](zuerr::Status& status) { otread::refuseNullData(data, status); });
+    call.read([&](zumivraRedir::ITask& found, zuerr::Status& status) {
+        (found.*operation)(channelKind, timeout, data, &status);
+    });
+    return call.finish(errorInfo, [&](calllog::Records& out) { out.valueAt("*data", data, code); });
 }
 
 } // namespace frames
