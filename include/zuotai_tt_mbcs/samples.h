@@ -223,8 +223,8 @@ KEX_EXPORT int32_t KexCtrRead1ChanNSamp1DTicks_110(uint64_t task, int32_t numSam
 /* A write takes the task value, a timeout, autoStart (not 0: the task starts if it is not
    running), the data and the location that receives the count of samples written: 0 before the
    task is looked up, then the driver's count, also after its error; a null location gives -52005
-   and nothing else happens. Raw writes take samples in the hardware's own form, one channel, from
-   a one-dimensional array of the sample's type. */
+   and the task is neither looked up nor written to. Raw writes take samples in the hardware's own form, one channel,
+   from a one-dimensional array of the sample's type. */
 KEX_EXPORT int32_t KexWriteRawI8Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                       int32_t* numSamplesWritten, OtString errorInfo);
 KEX_EXPORT int32_t KexWriteRawU8Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,

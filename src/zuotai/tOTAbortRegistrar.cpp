@@ -15,10 +15,11 @@ constexpr host::MgErr kAccepted = 0;
 tOTAbortRegistrar::tOTAbortRegistrar(host::CleanupProcedure abortProcedure, uint64_t taskValue, zuerr::Status& status)
 {
     if (status.isError()) return;
-    zuerr::PlatformStatusAdapter adapter(status);
-    zuerr::PlatformStatus& record = adapter.record();
     registered_ = host::RTSetCleanupProc(abortProcedure, taskValue, kAbortCleanupMode) == kAccepted;
-    if (!registered_) record.fail(zuerr::kErrorAbortRegistration);
+    if (registered_) return;
+    // Only a refusal needs the platform record, which every read and write would pay for.
+    zuerr::PlatformStatusAdapter adapter(status);
+    adapter.record().fail(zuerr::kErrorAbortRegistration);
 }
 
 tOTAbortRegistrar::~tOTAbortRegistrar()

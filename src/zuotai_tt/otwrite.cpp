@@ -25,23 +25,21 @@ using zumivraRedir::ITask;
 using namespace zuferry::ot;
 
 // One raw write: its inputs recorded (the flag under the code the export gives it), the buffer
-// that the factory builds over the array, one operation of the task.
+// that the factory builds over the array, one operation of the task, which takes no layout.
 template <class Element, class Factory, class Operation>
-int32_t writeRaw(const char* loggedName, calllog::TypeCode flagCode, calllog::TypeCode dataCode, Factory makeBuffer,
-                 Operation operation, uint64_t task, double timeout, uint8_t autoStart, OtArray data,
-                 int32_t* numSamplesWritten, OtString errorInfo)
+int32_t writeRaw(const frames::WriteInputs& write, calllog::TypeCode dataCode, Factory makeBuffer, Operation operation,
+                 OtArray data)
 {
-    frames::WriteCall call(loggedName, task, numSamplesWritten);
+    frames::WriteCall call(write.loggedName, write.task, write.numSamplesWritten);
     call.params([&](calllog::Records& in) {
-        in.value("timeout", timeout, calllog::kF64);
-        in.value("autoStart", autoStart, flagCode);
+        write.record(in);
         in.array1D<Element>("data", data, dataCode);
     });
     call.write([&](ITask& found, zuerr::Status& status) {
         auto buffer = makeBuffer(host::asHandle(data));
-        return (found.*operation)(frames::kAnalogOutput, buffer.interface(), autoStart != 0 ? 1 : 0, timeout, &status);
+        return (found.*operation)(frames::kAnalogOutput, buffer.interface(), write.flag(), write.timeout, &status);
     });
-    return call.finish(errorInfo);
+    return call.finish(write.errorInfo);
 }
 
 template <class Interface> auto signedBuffer()
@@ -58,45 +56,47 @@ template <class Interface> auto unsignedBuffer()
 KEX_EXPORT int32_t KexWriteRawI8Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                       int32_t* numSamplesWritten, OtString errorInfo)
 {
-    return writeRaw<int8_t>("KexWriteRawI8Array", calllog::kBool, calllog::kI8Array, signedBuffer<zuferry_IBufferI8>(),
-                            &ITask::writeRawI8, task, timeout, autoStart, data, numSamplesWritten, errorInfo);
+    return writeRaw<int8_t>(
+        {"KexWriteRawI8Array", task, timeout, autoStart, numSamplesWritten, errorInfo, calllog::kBool},
+        calllog::kI8Array, signedBuffer<zuferry_IBufferI8>(), &ITask::writeRawI8, data);
 }
 
 KEX_EXPORT int32_t KexWriteRawU8Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                       int32_t* numSamplesWritten, OtString errorInfo)
 {
-    return writeRaw<uint8_t>("KexWriteRawU8Array", calllog::kU8, calllog::kU8Array, unsignedBuffer<zuferry_IBufferU8>(),
-                             &ITask::writeRawU8, task, timeout, autoStart, data, numSamplesWritten, errorInfo);
+    return writeRaw<uint8_t>(
+        {"KexWriteRawU8Array", task, timeout, autoStart, numSamplesWritten, errorInfo, calllog::kU8}, calllog::kU8Array,
+        unsignedBuffer<zuferry_IBufferU8>(), &ITask::writeRawU8, data);
 }
 
 KEX_EXPORT int32_t KexWriteRawI16Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                        int32_t* numSamplesWritten, OtString errorInfo)
 {
-    return writeRaw<int16_t>("KexWriteRawI16Array", calllog::kBool, calllog::kI16Array,
-                             signedBuffer<zuferry_IBufferI16>(), &ITask::writeRawI16, task, timeout, autoStart, data,
-                             numSamplesWritten, errorInfo);
+    return writeRaw<int16_t>(
+        {"KexWriteRawI16Array", task, timeout, autoStart, numSamplesWritten, errorInfo, calllog::kBool},
+        calllog::kI16Array, signedBuffer<zuferry_IBufferI16>(), &ITask::writeRawI16, data);
 }
 
 KEX_EXPORT int32_t KexWriteRawU16Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                        int32_t* numSamplesWritten, OtString errorInfo)
 {
-    return writeRaw<uint16_t>("KexWriteRawU16Array", calllog::kU8, calllog::kU16Array,
-                              unsignedBuffer<zuferry_IBufferU16>(), &ITask::writeRawU16, task, timeout, autoStart, data,
-                              numSamplesWritten, errorInfo);
+    return writeRaw<uint16_t>(
+        {"KexWriteRawU16Array", task, timeout, autoStart, numSamplesWritten, errorInfo, calllog::kU8},
+        calllog::kU16Array, unsignedBuffer<zuferry_IBufferU16>(), &ITask::writeRawU16, data);
 }
 
 KEX_EXPORT int32_t KexWriteRawI32Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                        int32_t* numSamplesWritten, OtString errorInfo)
 {
-    return writeRaw<int32_t>("KexWriteRawI32Array", calllog::kBool, calllog::kI32Array,
-                             signedBuffer<zuferry_IBufferI32>(), &ITask::writeRawI32, task, timeout, autoStart, data,
-                             numSamplesWritten, errorInfo);
+    return writeRaw<int32_t>(
+        {"KexWriteRawI32Array", task, timeout, autoStart, numSamplesWritten, errorInfo, calllog::kBool},
+        calllog::kI32Array, signedBuffer<zuferry_IBufferI32>(), &ITask::writeRawI32, data);
 }
 
 KEX_EXPORT int32_t KexWriteRawU32Array(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                        int32_t* numSamplesWritten, OtString errorInfo)
 {
-    return writeRaw<uint32_t>("KexWriteRawU32Array", calllog::kU8, calllog::kU32Array,
-                              unsignedBuffer<zuferry_IBufferU32>(), &ITask::writeRawU32, task, timeout, autoStart, data,
-                              numSamplesWritten, errorInfo);
+    return writeRaw<uint32_t>(
+        {"KexWriteRawU32Array", task, timeout, autoStart, numSamplesWritten, errorInfo, calllog::kU8},
+        calllog::kU32Array, unsignedBuffer<zuferry_IBufferU32>(), &ITask::writeRawU32, data);
 }

@@ -78,9 +78,6 @@ int32_t readPair(const char* loggedName, uint64_t task, double timeout, PairOutp
     });
 }
 
-// A one-dimensional factory with the one shape that the read allows: one channel, or one sample
-// of each channel.
-
 } // namespace
 
 // ---- Counter values ----------------------------------------------------------------------------

@@ -17,8 +17,9 @@ using namespace zuferry::ot;
 using zuferry::interfaces::kShapeOneDimension;
 using zuferry::interfaces::kShapeTwoDimensions;
 
-// The unscaled I16 and I32 reads and the one-channel read report with the log's own text; the
-// others take the runners' course and report the host's text once it is written.
+// Every vector read takes the runners' course; the unscaled I16 and I32 reads and the one-channel
+// read report with the log's own text, the others as the runners do, with the host's text once it
+// is written.
 constexpr ErrorRecord kLogTextForm = ErrorRecord::logText;
 constexpr ErrorRecord kRunnerForm = ErrorRecord::hostTextWritten;
 

@@ -76,9 +76,9 @@ private:
     ErrorRecord form_;
 };
 
-// The runners' course: the buffer that makeBuffer(status) builds over the host's data, one vector read
-// of the task with the shape and sample count (or duration) given. A runner's report form is
-// ErrorRecord::hostTextWritten.
+// The runners' course, which every vector read takes: the buffer that makeBuffer(status) builds
+// over the host's data, one vector read of the task with the shape and sample count (or duration)
+// given. The runners themselves report with ErrorRecord::hostTextWritten.
 template <class MakeBuffer, class Operation, class Count, class NoTask = decltype(noAction)>
 void runVectorRead(ReadCall& call, uint32_t channelKind, MakeBuffer&& makeBuffer, Operation operation, uint32_t shape,
                    Count count, double timeout, NoTask&& noTask = noAction) noexcept

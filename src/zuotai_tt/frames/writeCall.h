@@ -67,10 +67,12 @@ struct WriteInputs {
     OtString errorInfo;
 
     uint8_t flag() const { return autoStart != 0 ? 1 : 0; }
+    calllog::TypeCode flagCode = calllog::kBool; // the unsigned raw writes record the flag as a u8
+
     void record(calllog::Records& in) const
     {
         in.value("timeout", timeout, calllog::kF64);
-        in.value("autoStart", autoStart, calllog::kBool);
+        in.value("autoStart", autoStart, flagCode);
     }
 };
 
