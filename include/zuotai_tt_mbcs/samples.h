@@ -315,4 +315,22 @@ KEX_EXPORT int32_t KexWrite1ChanNSampCtrTime(uint64_t task, double timeout, uint
 KEX_EXPORT int32_t KexWrite1ChanNSampCtrTicks(uint64_t task, double timeout, uint8_t autoStart, OtArray data,
                                               int32_t* numSamplesWritten, OtString errorInfo);
 
+/* ---- Waveform writes ------------------------------------------------------------------------- */
+
+/* The samples of an array of waveforms, a waveform per channel: analog (f64 samples) or digital
+   (a byte a line of the channel in each sample). Before anything reaches the driver every
+   waveform must be of the write's kind (else -200095 for an analog write, -200094 for a digital
+   one) and hold as many samples as the first (-200103); when the task's timing asks for it, each
+   must also have the first one's dt within 1e-7, absolute or relative (-209824). The 1Samp forms
+   also refuse a first waveform of more than one sample (-200673). A write these checks stop
+   leaves *numSamplesWritten 0; a null array gives -52005. */
+KEX_EXPORT int32_t KexWriteNChanNSamp1DWfm(uint64_t task, double timeout, uint8_t autoStart, OtWaves* data,
+                                           int32_t* numSamplesWritten, OtString errorInfo);
+KEX_EXPORT int32_t KexWriteNChanNSamp1DDigWfm(uint64_t task, double timeout, uint8_t autoStart, OtWaves* data,
+                                              int32_t* numSamplesWritten, OtString errorInfo);
+KEX_EXPORT int32_t KexWriteNChan1Samp1DDigWfm(uint64_t task, double timeout, uint8_t autoStart, OtWaves* data,
+                                              int32_t* numSamplesWritten, OtString errorInfo);
+KEX_EXPORT int32_t KexWriteNChan1Samp1DWfm(uint64_t task, double timeout, uint8_t autoStart, OtWaves* data,
+                                           int32_t* numSamplesWritten, OtString errorInfo);
+
 #endif

@@ -55,6 +55,14 @@ inline constexpr ErrorCode kErrorPhysicalChannelNotSpecified{-200099, "nZUMSTS::
 inline constexpr ErrorCode kErrorEmptyTaskOrChannels{-200429, "nZUMSTS::kErrorOstrinEmptyTaskOrChans"};
 inline constexpr ErrorCode kErrorEmptySessionChannels{-200429, "nZUMSTS100::kErrorOstrinEmptyTaskOrChans"};
 inline constexpr ErrorCode kErrorInvalidTask{-200088, "nZUMSTS::kErrorInvalidTask"};
+
+// Driver errors of the waveforms a write is given.
+inline constexpr ErrorCode kErrorDigitalWaveformExpected{-200094, "nZUMSTS::kErrorDigitalWaveformExpected"};
+inline constexpr ErrorCode kErrorAnalogWaveformExpected{-200095, "nZUMSTS::kErrorAnalogWaveformExpected"};
+inline constexpr ErrorCode kErrorInconsistentNumSamplesToWrite{-200103, "nZUMSTS::kErrorInconsistentNumSamplesToWrite"};
+inline constexpr ErrorCode kErrorInconsistentDTToWrite{-209824, "nZUMSTS::kErrorInconsistentDTToWrite"};
+inline constexpr ErrorCode kErrorWroteMultiSampsUsingSingleSampWrite{
+    -200673, "nZUMSTS::kErrorWroteMultiSampsUsingSingleSampWrite"};
 inline constexpr ErrorCode kErrorDuplicateTask{-200089, "nZUMSTS::kErrorDuplicateTask"};
 inline constexpr ErrorCode kErrorInvalidTaskOrChannels{-200428, "nZUMSTS100::kErrorOstrinInvalidTaskOrChans"};
 inline constexpr ErrorCode kErrorInvalidDeviceId{-200220, "nZUMSTS::kErrorInvalidDeviceID"};

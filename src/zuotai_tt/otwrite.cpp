@@ -8,6 +8,9 @@
 #include "zuotai_tt/frames/writeCall.h"
 #include "zuotai_tt_mbcs/samples.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace otwrite {
 
 bool refuseNullOutputs(const int32_t* numSamplesWritten, const void* value, zuerr::Status& status)
@@ -15,6 +18,52 @@ bool refuseNullOutputs(const int32_t* numSamplesWritten, const void* value, zuer
     if (numSamplesWritten != nullptr && value != nullptr) return false;
     status.fail(zuerr::kErrorInvalidParameter);
     return true;
+}
+
+namespace {
+
+// The sample types of analog waveforms, of which the writes expect the f64 one.
+constexpr int32_t kFirstAnalogKind = 5;
+constexpr int32_t kLastAnalogKind = 9;
+
+// Two dts agree within this, absolutely or relative to the larger one.
+constexpr double kDtTolerance = 1e-7;
+
+// A NaN agrees with nothing.
+bool dtsAgree(double dt, double expected)
+{
+    const double difference = std::fabs(dt - expected);
+    return difference <= kDtTolerance || difference <= kDtTolerance * std::max(std::fabs(dt), std::fabs(expected));
+}
+
+} // namespace
+
+void checkWaveformKind(const zuferry::SampleBlock& block, int32_t expectedKind, zuerr::Status& status)
+{
+    if (status.isError() || block.kind == expectedKind) return;
+    if (expectedKind == zuferry::kWaveformKindDigital) {
+        status.fail(zuerr::kErrorDigitalWaveformExpected);
+    } else if (expectedKind >= kFirstAnalogKind && expectedKind <= kLastAnalogKind) {
+        status.fail(zuerr::kErrorAnalogWaveformExpected);
+    } else {
+        status.fail(zuerr::kErrorBadSelector);
+    }
+}
+
+// A count that differs is reported before a dt that differs.
+void checkWaveformsConsistent(const zuferry::SampleBlock& block, uint32_t expectedSamples, double expectedDt,
+                              bool checkDt, zuerr::Status& status)
+{
+    if (status.isError()) return;
+    if (static_cast<uint32_t>(block.sampleCount) != expectedSamples) {
+        status.fail(zuerr::kErrorInconsistentNumSamplesToWrite);
+    }
+    if (checkDt && !dtsAgree(block.dt, expectedDt)) status.fail(zuerr::kErrorInconsistentDTToWrite);
+}
+
+void refuseSeveralSamples(uint64_t firstWaveformSamples, zuerr::Status& status)
+{
+    if (firstWaveformSamples > 1) status.fail(zuerr::kErrorWroteMultiSampsUsingSingleSampWrite);
 }
 
 } // namespace otwrite

@@ -47,6 +47,17 @@ public:
         });
     }
 
+    // The same course with the abort button left to the work, for writes that register it only
+    // once their data passed their checks.
+    template <class Work> void writeRegisteringInside(Work&& work) noexcept
+    {
+        run([&](zuerr::Status& status) { checkOutputs(&kNoValue, status); });
+        lookUpFast();
+        onTask([&](zumivraRedir::ITask& task, zuerr::Status& status) {
+            *written_ = static_cast<int32_t>(work(task, status));
+        });
+    }
+
     // The returns: the count (none for a null location), the error text, the status.
     int32_t finish(OtString errorInfo) noexcept;
 
