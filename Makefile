@@ -2,7 +2,7 @@
 PRESET ?= mingw
 BUILD  := build
 
-.PHONY: all deps configure build example test lint format format-check clean
+.PHONY: all deps configure build example bench test lint format format-check clean
 
 all: build
 
@@ -18,6 +18,11 @@ build: configure
 # Builds only what the example needs, then runs it.
 example: configure
 	@cmake --build --preset $(PRESET) --target example
+
+# Builds only what the benchmark needs, then runs it; it prints figures and fails only when a
+# call fails.
+bench: configure
+	@cmake --build --preset $(PRESET) --target bench
 
 test: build
 	@scripts/run-tests.sh

@@ -2,7 +2,9 @@
 // (-Wl,--wrap), so every block that its own code asks for, operator new included, is counted
 // here; the system's libraries keep their own allocator and are not counted.
 
+#include "../standins/storage/storageStandinControl.h"
 #include "foundation/host/hostFunctions.h"
+#include "hostArrays.h"
 #include "hostRuntime.h"
 #include "pluginStandin.h"
 #include "taskRig.h"
@@ -10,9 +12,12 @@
 #include "zuerr/PlatformStatus.h"
 #include "zuerr/Status.h"
 #include "zuerr/StatusHolder.h"
+#include "zuotai_tt_mbcs/samples.h"
+#include "zuotai_tt_mbcs/tasks.h"
 #include "zuotai_tt_mbcs/utilities.h"
 #include "zustrand/nParseUtilities.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,6 +25,8 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -159,6 +166,86 @@ TEST(NoHeapBlock, ForwardedTaskOperations)
     EXPECT_EQ(heapBlocks() - before, 0u);
     EXPECT_EQ(status.code, 0);
     EXPECT_EQ(testsupport::countCalls(plugin, "(task1"), 6);
+}
+
+// A task of the recording plug-in's, made through the export as a host makes it, with no call
+// log in the process.
+class HotPathTest : public testsupport::HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        SetOTRTModule(host_.module());
+        storage_.reset();
+        storage_.addClass("", "RecClass", "zumivraRec", 0);
+        storage_.addDevice("", "Dev1", "RecClass", 0);
+        storage_.addChannel("", "", "ch1", "Dev1");
+        channelList_ = makeText("ch1");
+        ASSERT_EQ(KexCreateTask(nullptr, nullptr, &task_, channelList_, nullptr), 0);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(KexDestroyTask(task_, nullptr), 0);
+        host_.entry<int32_t(OtString)>("DSDisposeHandle")(channelList_);
+        SetOTRTModule(nullptr);
+        HostTest::TearDown();
+    }
+
+    uint64_t task_ = 0;
+
+private:
+    OtString makeText(const char* bytes)
+    {
+        const size_t length = std::strlen(bytes);
+        auto handle = reinterpret_cast<OtString>(host_.entry<uint8_t**(size_t)>("DSNewHandle")(length + 4));
+        (*handle)->length = static_cast<int32_t>(length);
+        std::memcpy(reinterpret_cast<char*>(*handle) + 4, bytes, length);
+        return handle;
+    }
+
+    testsupport::StorageStandin storage_;
+    OtString channelList_ = nullptr;
+};
+
+// A successful scalar read, 2-D read, one-sample write and 2-D write, once the first of each has
+// bound what it needs: the library takes no heap block for any of them.
+TEST_F(HotPathTest, SuccessfulReadsAndWritesTakeNoHeapBlock)
+{
+    constexpr double kTimeout = 1.0;
+    constexpr uint8_t kNoAutoStart = 0;
+    constexpr int32_t kNoIncomingError = 0;
+    constexpr int32_t kChannels = 2;
+    constexpr int32_t kSamples = 10;
+    constexpr size_t kElements2D = 8; // doubles and 2-D arrays start there
+    testsupport::PluginStandin plugin("zumivraRec");
+    plugin.fillOnRead("readScaledVectorF64", kChannels, kSamples);
+    testsupport::HostArray readInto({0, 0}, kElements2D, 0);
+    testsupport::HostArray toWrite({kChannels, kSamples}, kElements2D, kChannels * kSamples * sizeof(double));
+    const auto readArray = reinterpret_cast<OtArray>(readInto.handle());
+    const auto writeArray = reinterpret_cast<OtArray>(toWrite.handle());
+    double sample = 0;
+    const double value = 2.5;
+    int32_t written = 0;
+    const auto callEach = [&] {
+        return std::array<int32_t, 4>{
+            KexRead1Chan1SampF64(task_, kTimeout, &sample, nullptr),
+            KexReadNChanNSamp2DF64_130(task_, kSamples, kTimeout, kNoIncomingError, readArray, nullptr),
+            KexWrite1Chan1SampF64(task_, kTimeout, kNoAutoStart, &value, &written, nullptr),
+            KexWriteNChanNSamp2DF64(task_, kTimeout, kNoAutoStart, writeArray, &written, nullptr),
+        };
+    };
+    ASSERT_THAT(callEach(), testing::Each(0));
+
+    const size_t before = heapBlocks();
+    const std::array<int32_t, 4> statuses = callEach();
+    EXPECT_EQ(heapBlocks() - before, 0u);
+
+    EXPECT_THAT(statuses, testing::Each(0));
+    EXPECT_EQ(readInto.dimensions(2), (std::vector<int32_t>{kChannels, kSamples}));
+    for (const char* entry :
+         {"readScaledScalarF64", "readScaledVectorF64", "writeScaledScalarF64", "writeScaledVectorF64"}) {
+        EXPECT_EQ(plugin.callsTo(entry).size(), 2u) << entry;
+    }
 }
 
 } // namespace
