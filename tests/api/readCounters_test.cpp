@@ -4,46 +4,24 @@
 // records the inputs, the data and the extended error text in the export's form; then the paths
 // that end a read early, and the outputs of a pair read that did not succeed.
 
-#include "callLogView.h"
-#include "hostInputArrays.h"
-#include "taskExports.h"
-#include "zuotai_tt_mbcs/samples.h"
+#include "sampleExports.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <ostream>
-#include <regex>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-using testsupport::CallLogView;
-using testsupport::PluginStandin;
+using namespace testsupport;
 
-constexpr int32_t kInvalidTask = -200088;
-constexpr int32_t kInvalidParameter = -52005;
-constexpr int32_t kBadCount = -50008;
-constexpr int32_t kPluginError = -200279;
-constexpr uint64_t kUnknownTask = 0xDEAD0;
 constexpr const char* kTaskName = "CounterTask";
-constexpr const char* kHostText = "host text";
-constexpr int32_t kTypeU32 = 1;
-constexpr int32_t kTypeU32Array = 2;
-constexpr int32_t kTypeI32 = 3;
-constexpr int32_t kTypeF64 = 19;
-constexpr int32_t kTypeF64Array = 20;
-constexpr int32_t kTypeText = 79;
-constexpr int32_t kTypeFunctionStatus = 23;
 
-constexpr int32_t kSamplesAsked = 12;
-constexpr double kTimeout = 2.5;
-// A warning passed as the incoming status changes nothing; the forwarders pass 0.
-constexpr int32_t kIncomingWarning = 200;
 // What the host's outputs hold before a read.
 constexpr double kHostF64 = 7.5;
 constexpr uint32_t kHostU32 = 7;
@@ -74,27 +52,11 @@ template <class Value> std::vector<double> bothOutputs(const Outputs& out)
         return {static_cast<double>(out.u32[0]), static_cast<double>(out.u32[1])};
     }
 }
-// The elements of a host array of `Rank` dimensions, `PerElement` values each, which start
-// `Offset` bytes into its block.
-template <class Value, size_t Offset, int Rank, int PerElement = 1> std::vector<double> elements(const Outputs& out)
+// The values of the host array, as doubles.
+template <class Value, int Rank, int PerElement = 1> std::vector<double> elements(const Outputs& out)
 {
-    const auto* block = reinterpret_cast<const uint8_t*>(*out.array);
-    int64_t count = PerElement;
-    for (int i = 0; i < Rank; ++i) {
-        int32_t size = 0;
-        std::memcpy(&size, block + i * sizeof size, sizeof size);
-        count *= size;
-    }
-    std::vector<double> values;
-    for (int64_t i = 0; i < count; ++i) {
-        Value value{};
-        std::memcpy(&value, block + Offset + i * sizeof value, sizeof value);
-        values.push_back(static_cast<double>(value));
-    }
-    return values;
+    return elementsOf<Value, Rank, double, PerElement>(out.array);
 }
-constexpr size_t kAfterOneSize = 4;
-constexpr size_t kAfterTwoSizes = 8;
 
 // A record of the returns before the extended error text: name, element size, bytes, type.
 struct DataRecord {
@@ -113,7 +75,8 @@ struct CounterRead {
     // Its line, addresses as "@".
     const char* pluginLine;
     const char* loggedName;
-    std::vector<const char*> params;
+    std::vector<std::string_view> params;
+    // The incoming status the log records: the forwarders pass 0.
     int32_t loggedIncomingStatus;
     std::vector<DataRecord> data;
     // The sizes that the size records hold.
@@ -130,14 +93,6 @@ template <uint32_t Channels, uint64_t Samples> void fill(const PluginStandin& pl
 {
     plugin.fillOnRead(entry, Channels, Samples);
 }
-struct PairF64 {
-    double first;
-    double second;
-};
-struct PairU32 {
-    uint32_t first;
-    uint32_t second;
-};
 void outputF64(const PluginStandin& plugin, const char* entry)
 {
     plugin.setOutput(entry, 1234.5);
@@ -169,12 +124,10 @@ const std::vector<double> kThreePairs{1, 1001, 2, 1002, 3, 1003};
 // Of three pairs the log keeps three values: the first pair and the first member of the second.
 const std::vector<double> kThreePairsLogged{1, 1001, 2};
 
-const std::vector<const char*> kTimeoutOnly{"taskName", "timeout"};
-const std::vector<const char*> kTimeoutAndIncoming{"taskName", "timeout", "incomingStatus"};
-const std::vector<const char*> kCountAndTimeout{"taskName", "numSamples", "timeout"};
-const std::vector<const char*> kAllInputs{"taskName", "numSamples", "timeout", "incomingStatus"};
-constexpr const char* kLogText = "extendedErrorInfoForKiv";
-constexpr const char* kHostTextForm = "extendedErrorInfo";
+const std::vector<std::string_view> kTimeoutOnly{"taskName", "timeout"};
+const std::vector<std::string_view> kTimeoutAndIncoming{"taskName", "timeout", "incomingStatus"};
+const std::vector<std::string_view> kCountAndTimeout{"taskName", "numSamples", "timeout"};
+const std::vector<std::string_view> kAllInputs{"taskName", "numSamples", "timeout", "incomingStatus"};
 
 const CounterRead kReads[] = {
     {"1Chan1SampF64",
@@ -185,9 +138,9 @@ const CounterRead kReads[] = {
      "KexCtrRead1Chan1SampF64",
      kTimeoutOnly,
      0,
-     {{"*data", 8, 8, kTypeF64}},
+     {{"*data", 8, 8, kLoggedF64}},
      {},
-     kLogText,
+     kLogTextRecord,
      firstOutput<double>,
      {1234.5},
      {1234.5}},
@@ -199,9 +152,9 @@ const CounterRead kReads[] = {
      "KexCtrRead1Chan1SampU32",
      kTimeoutOnly,
      0,
-     {{"*data", 4, 4, kTypeU32}},
+     {{"*data", 4, 4, kLoggedU32}},
      {},
-     kLogText,
+     kLogTextRecord,
      firstOutput<uint32_t>,
      {4e9},
      {4e9}},
@@ -215,10 +168,10 @@ const CounterRead kReads[] = {
      "KexCtrRead1ChanNSamp1DF64_130",
      kTimeoutAndIncoming,
      kIncomingWarning,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 8, 64, kTypeF64Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 8, 64, kLoggedF64Array}},
      {10},
-     kLogText,
-     elements<double, kAfterTwoSizes, 1>,
+     kLogTextRecord,
+     elements<double, 1>,
      kTenSamples,
      kFirstEight},
     {"1ChanNSamp1DF64",
@@ -231,10 +184,10 @@ const CounterRead kReads[] = {
      "KexCtrRead1ChanNSamp1DF64_130",
      kTimeoutAndIncoming,
      0,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 8, 64, kTypeF64Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 8, 64, kLoggedF64Array}},
      {10},
-     kLogText,
-     elements<double, kAfterTwoSizes, 1>,
+     kLogTextRecord,
+     elements<double, 1>,
      kTenSamples,
      kFirstEight},
     {"1ChanNSamp1DU32_130",
@@ -247,10 +200,10 @@ const CounterRead kReads[] = {
      "KexCtrRead1ChanNSamp1DU32",
      kTimeoutAndIncoming,
      kIncomingWarning,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 4, 32, kTypeU32Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 4, 32, kLoggedU32Array}},
      {10},
-     kLogText,
-     elements<uint32_t, kAfterOneSize, 1>,
+     kLogTextRecord,
+     elements<uint32_t, 1>,
      kTenSamples,
      kFirstEight},
     {"1ChanNSamp1DU32",
@@ -263,10 +216,10 @@ const CounterRead kReads[] = {
      "KexCtrRead1ChanNSamp1DU32",
      kTimeoutAndIncoming,
      0,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 4, 32, kTypeU32Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 4, 32, kLoggedU32Array}},
      {10},
-     kLogText,
-     elements<uint32_t, kAfterOneSize, 1>,
+     kLogTextRecord,
+     elements<uint32_t, 1>,
      kTenSamples,
      kFirstEight},
     {"NChan1Samp1DU32",
@@ -277,10 +230,10 @@ const CounterRead kReads[] = {
      "KexCtrReadNChan1Samp1DU32",
      kTimeoutOnly,
      0,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 4, 12, kTypeU32Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 4, 12, kLoggedU32Array}},
      {3},
-     kLogText,
-     elements<uint32_t, kAfterOneSize, 1>,
+     kLogTextRecord,
+     elements<uint32_t, 1>,
      kThreeChannels,
      kThreeChannels},
     {"NChan1Samp1DF64",
@@ -291,10 +244,10 @@ const CounterRead kReads[] = {
      "KexCtrReadNChan1Samp1DF64",
      kTimeoutOnly,
      0,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 8, 24, kTypeF64Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 8, 24, kLoggedF64Array}},
      {3},
-     kHostTextForm,
-     elements<double, kAfterTwoSizes, 1>,
+     kHostTextRecord,
+     elements<double, 1>,
      kThreeChannels,
      kThreeChannels},
     {"NChanNSamp2DU32",
@@ -307,10 +260,10 @@ const CounterRead kReads[] = {
      "KexCtrReadNChanNSamp2DU32",
      kCountAndTimeout,
      0,
-     {{"data.size[0]", 4, 4, kTypeI32}, {"data.size[1]", 4, 4, kTypeI32}, {"data", 4, 24, kTypeU32Array}},
+     {{"data.size[0]", 4, 4, kLoggedI32}, {"data.size[1]", 4, 4, kLoggedI32}, {"data", 4, 24, kLoggedU32Array}},
      {2, 3},
-     kHostTextForm,
-     elements<uint32_t, kAfterTwoSizes, 2>,
+     kHostTextRecord,
+     elements<uint32_t, 2>,
      kTwoByThree,
      kTwoByThree},
     {"NChanNSamp2DF64",
@@ -323,10 +276,10 @@ const CounterRead kReads[] = {
      "KexCtrReadNChanNSamp2DF64",
      kCountAndTimeout,
      0,
-     {{"data.size[0]", 4, 4, kTypeI32}, {"data.size[1]", 4, 4, kTypeI32}, {"data", 8, 48, kTypeF64Array}},
+     {{"data.size[0]", 4, 4, kLoggedI32}, {"data.size[1]", 4, 4, kLoggedI32}, {"data", 8, 48, kLoggedF64Array}},
      {2, 3},
-     kHostTextForm,
-     elements<double, kAfterTwoSizes, 2>,
+     kHostTextRecord,
+     elements<double, 2>,
      kTwoByThree,
      kTwoByThree},
     {"1Chan1SampFreq",
@@ -339,9 +292,9 @@ const CounterRead kReads[] = {
      "KexRead1Chan1SampFreq",
      kTimeoutOnly,
      0,
-     {{"*frequency", 8, 8, kTypeF64}, {"*dutyCycle", 8, 8, kTypeF64}},
+     {{"*frequency", 8, 8, kLoggedF64}, {"*dutyCycle", 8, 8, kLoggedF64}},
      {},
-     kLogText,
+     kLogTextRecord,
      bothOutputs<double>,
      {1000.0, 0.25},
      {1000.0, 0.25}},
@@ -355,9 +308,9 @@ const CounterRead kReads[] = {
      "KexRead1Chan1SampTime",
      kTimeoutOnly,
      0,
-     {{"*highTime", 8, 8, kTypeF64}, {"*lowTime", 8, 8, kTypeF64}},
+     {{"*highTime", 8, 8, kLoggedF64}, {"*lowTime", 8, 8, kLoggedF64}},
      {},
-     kLogText,
+     kLogTextRecord,
      bothOutputs<double>,
      {0.002, 0.003},
      {0.002, 0.003}},
@@ -371,9 +324,9 @@ const CounterRead kReads[] = {
      "KexRead1Chan1SampTicks",
      kTimeoutOnly,
      0,
-     {{"*highTicks", 4, 4, kTypeU32}, {"*lowTicks", 4, 4, kTypeU32}},
+     {{"*highTicks", 4, 4, kLoggedU32}, {"*lowTicks", 4, 4, kLoggedU32}},
      {},
-     kLogText,
+     kLogTextRecord,
      bothOutputs<uint32_t>,
      {3, 5},
      {3, 5}},
@@ -387,10 +340,10 @@ const CounterRead kReads[] = {
      "KexRead1ChanNSamp1DFreq",
      kAllInputs,
      kIncomingWarning,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 8, 24, kTypeF64Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 8, 24, kLoggedF64Array}},
      {3},
-     kLogText,
-     elements<double, kAfterTwoSizes, 1, 2>,
+     kLogTextRecord,
+     elements<double, 1, 2>,
      kThreePairs,
      kThreePairsLogged},
     {"1ChanNSamp1DFreq_110",
@@ -403,10 +356,10 @@ const CounterRead kReads[] = {
      "KexRead1ChanNSamp1DFreq",
      kAllInputs,
      0,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 8, 24, kTypeF64Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 8, 24, kLoggedF64Array}},
      {3},
-     kLogText,
-     elements<double, kAfterTwoSizes, 1, 2>,
+     kLogTextRecord,
+     elements<double, 1, 2>,
      kThreePairs,
      kThreePairsLogged},
     {"1ChanNSamp1DTime",
@@ -419,10 +372,10 @@ const CounterRead kReads[] = {
      "KexRead1ChanNSamp1DTime",
      kAllInputs,
      kIncomingWarning,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 8, 24, kTypeF64Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 8, 24, kLoggedF64Array}},
      {3},
-     kLogText,
-     elements<double, kAfterTwoSizes, 1, 2>,
+     kLogTextRecord,
+     elements<double, 1, 2>,
      kThreePairs,
      kThreePairsLogged},
     {"1ChanNSamp1DTime_110",
@@ -435,10 +388,10 @@ const CounterRead kReads[] = {
      "KexRead1ChanNSamp1DTime",
      kAllInputs,
      0,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 8, 24, kTypeF64Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 8, 24, kLoggedF64Array}},
      {3},
-     kLogText,
-     elements<double, kAfterTwoSizes, 1, 2>,
+     kLogTextRecord,
+     elements<double, 1, 2>,
      kThreePairs,
      kThreePairsLogged},
     {"1ChanNSamp1DTicks",
@@ -451,10 +404,10 @@ const CounterRead kReads[] = {
      "KexRead1ChanNSamp1DTicks",
      kAllInputs,
      kIncomingWarning,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 4, 12, kTypeU32Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 4, 12, kLoggedU32Array}},
      {3},
-     kLogText,
-     elements<uint32_t, kAfterOneSize, 1, 2>,
+     kLogTextRecord,
+     elements<uint32_t, 1, 2>,
      kThreePairs,
      kThreePairsLogged},
     {"1ChanNSamp1DTicks_110",
@@ -467,10 +420,10 @@ const CounterRead kReads[] = {
      "KexRead1ChanNSamp1DTicks",
      kAllInputs,
      0,
-     {{"data.size", 4, 4, kTypeI32}, {"data", 4, 12, kTypeU32Array}},
+     {{"data.size", 4, 4, kLoggedI32}, {"data", 4, 12, kLoggedU32Array}},
      {3},
-     kLogText,
-     elements<uint32_t, kAfterOneSize, 1, 2>,
+     kLogTextRecord,
+     elements<uint32_t, 1, 2>,
      kThreePairs,
      kThreePairsLogged},
 };
@@ -486,70 +439,24 @@ bool readsArray(const CounterRead& read)
     return !read.sizes.empty();
 }
 
-class CounterReadTest : public testsupport::TaskExportTest {
+class CounterReadTest : public SampleExportTest {
 protected:
-    void TearDown() override
-    {
-        arrays_.disposeAll();
-        TaskExportTest::TearDown();
-    }
-
     // The outputs of a read: for an array read an empty host array of its rank.
     Outputs outputsFor(const CounterRead& read)
     {
         Outputs out;
-        if (readsArray(read)) {
-            out.array = arrays_.i32(std::vector<int32_t>(read.sizes.size() - 1, 0));
-            const int32_t none = 0;
-            std::memcpy(*out.array, &none, sizeof none);
-        }
+        if (readsArray(read)) out.array = array(std::vector<int32_t>(read.sizes.size(), 0));
         return out;
     }
-
-    std::string cleanupLog() const
-    {
-        const std::string log = testsupport::sessionLog(host_);
-        std::string calls;
-        for (size_t at = log.find("RTSetCleanupProc"); at != std::string::npos; at = log.find("RTSetCleanupProc", at)) {
-            const size_t end = log.find('\n', at);
-            calls += log.substr(at, end - at + 1);
-            at = end;
-        }
-        return calls;
-    }
-    static std::string registration(uint64_t task)
-    {
-        return "RTSetCleanupProc(" + testsupport::procedureText(&KexAbortTaskFromOTAbortButton) + "|" +
-               std::to_string(task) + "|6)\n";
-    }
-    static constexpr const char* kRemoval = "RTSetCleanupProc(null|0|6)\n";
-
-    // The plug-in's record with addresses left out: "@1a2b" becomes "@".
-    std::vector<std::string> pluginCalls()
-    {
-        std::vector<std::string> lines = plugin().calls();
-        for (std::string& line : lines) line = std::regex_replace(line, std::regex("@[0-9a-f]+"), "@");
-        return lines;
-    }
-
-    testsupport::HostInputArrays arrays_{host_};
 };
-
-// The return records of a call, from the first after the parameters' end.
-std::vector<KivRecord> returnsOf(const std::vector<KivRecord>& records)
-{
-    size_t first = 0;
-    while (first < records.size() && records[first].kind != kKivEndParams) ++first;
-    return {records.begin() + static_cast<std::ptrdiff_t>(first + 1), records.end()};
-}
 
 // The values of the data records (not the sizes), each element as a double.
 std::vector<double> loggedValues(const std::vector<KivRecord>& returns)
 {
     std::vector<double> values;
     for (const KivRecord& record : returns) {
-        const bool isF64 = record.typeCode == kTypeF64 || record.typeCode == kTypeF64Array;
-        const bool isU32 = record.typeCode == kTypeU32 || record.typeCode == kTypeU32Array;
+        const bool isF64 = record.typeCode == kLoggedF64 || record.typeCode == kLoggedF64Array;
+        const bool isU32 = record.typeCode == kLoggedU32 || record.typeCode == kLoggedU32Array;
         for (uint64_t at = 0; (isF64 || isU32) && at < record.byteCount; at += record.elementSize) {
             values.push_back(isF64 ? CallLogView::value<double>(record, at)
                                    : static_cast<double>(CallLogView::value<uint32_t>(record, at)));
@@ -558,35 +465,16 @@ std::vector<double> loggedValues(const std::vector<KivRecord>& returns)
     return values;
 }
 
-// The records of the inputs as the read frame makes them.
-std::vector<testsupport::ExpectedRecord> expectedParams(const std::vector<const char*>& names)
-{
-    std::vector<testsupport::ExpectedRecord> expected;
-    for (const char* name : names) {
-        const auto index = static_cast<uint32_t>(expected.size());
-        const std::string n = name;
-        if (n == "taskName") expected.push_back({kKivParam, index, n, 1, std::strlen(kTaskName), kTypeText});
-        if (n == "numSamples" || n == "incomingStatus") expected.push_back({kKivParam, index, n, 4, 4, kTypeI32});
-        if (n == "timeout") expected.push_back({kKivParam, index, n, 8, 8, kTypeF64});
-    }
-    expected.push_back({kKivEndParams, static_cast<uint32_t>(names.size()), "", 0, 0, 0});
-    return expected;
-}
-
 // The returns: the row's data records, the error text of `errorBytes`, the function status.
-std::vector<testsupport::ExpectedRecord> expectedReturns(const std::vector<DataRecord>& data, const char* errorRecord,
-                                                         uint64_t errorBytes)
+std::vector<ExpectedRecord> expectedReturns(const std::vector<DataRecord>& data, const char* errorRecord,
+                                            uint64_t errorBytes)
 {
-    std::vector<testsupport::ExpectedRecord> expected;
+    std::vector<ExpectedRecord> expected;
     for (const DataRecord& d : data) {
         expected.push_back(
             {kKivReturn, static_cast<uint32_t>(expected.size()), d.name, d.elementSize, d.byteCount, d.typeCode});
     }
-    const auto index = static_cast<uint32_t>(expected.size());
-    expected.push_back({kKivReturn, index, errorRecord, 1, errorBytes, kTypeText});
-    expected.push_back({kKivFunctionReturn, index + 1, "", 4, 4, kTypeFunctionStatus});
-    expected.push_back({kKivEndReturns, index + 2, "", 0, 0, 0});
-    return expected;
+    return joined({expected, closingReturns(static_cast<uint32_t>(expected.size()), errorRecord, errorBytes)});
 }
 
 class CounterReadTable : public CounterReadTest, public testing::WithParamInterface<CounterRead> {};
@@ -611,15 +499,15 @@ TEST_P(CounterReadTable, ReachesItsEntryFillsTheHostsDataAndRecordsTheCall)
     const auto records = CallLogView::lastCall();
     const std::vector<KivRecord> params(records.begin(),
                                         records.begin() + std::min(records.size(), c.params.size() + 1));
-    CallLogView::expect(params, expectedParams(c.params));
-    const bool hostTextForm = std::string(c.errorRecord) == kHostTextForm;
+    CallLogView::expect(params, inputRecords(kTaskName, c.params));
+    const bool hostTextForm = std::string(c.errorRecord) == kHostTextRecord;
     const auto returns = returnsOf(records);
     CallLogView::expect(returns, expectedReturns(c.data, c.errorRecord, hostTextForm ? std::strlen(kHostText) : 0));
     ASSERT_EQ(returns.size(), c.data.size() + 3);
 
     EXPECT_EQ(CallLogView::text(records[0]), kTaskName);
     for (size_t i = 0; i < c.params.size(); ++i) {
-        const std::string name = c.params[i];
+        const std::string_view name = c.params[i];
         if (name == "numSamples") {
             EXPECT_EQ(CallLogView::value<int32_t>(records[i]), kSamplesAsked);
         } else if (name == "timeout") {
@@ -638,14 +526,6 @@ TEST_P(CounterReadTable, ReachesItsEntryFillsTheHostsDataAndRecordsTheCall)
 INSTANTIATE_TEST_SUITE_P(Exports, CounterReadTable, testing::ValuesIn(kReads),
                          [](const testing::TestParamInfo<CounterRead>& info) { return std::string(info.param.name); });
 
-const CounterRead& row(const char* name)
-{
-    for (const CounterRead& read : kReads) {
-        if (std::string(read.name) == name) return read;
-    }
-    throw std::invalid_argument(name);
-}
-
 TEST_F(CounterReadTest, AnIncomingErrorEmptiesTheArrayInPlaceAndReadsNothing)
 {
     CallLogView::offer();
@@ -653,23 +533,19 @@ TEST_F(CounterReadTest, AnIncomingErrorEmptiesTheArrayInPlaceAndReadsNothing)
     for (const char* name :
          {"1ChanNSamp1DF64_130", "1ChanNSamp1DU32_130", "1ChanNSamp1DFreq", "1ChanNSamp1DTime", "1ChanNSamp1DTicks"}) {
         SCOPED_TRACE(name);
-        const CounterRead& c = row(name);
+        const CounterRead& c = rowNamed(kReads, name);
         Outputs out;
-        out.array = arrays_.f64({1.0, 2.0, 3.0, 4.0});
+        out.array = array<double>({4}, {1.0, 2.0, 3.0, 4.0});
         const OtArrayBlock* block = *out.array;
         OtString errorInfo = text(kHostText);
 
         EXPECT_EQ(c.call(task, -1, out, errorInfo), 0);
 
-        EXPECT_EQ(c.hostValues(out), std::vector<double>{});
-        EXPECT_EQ(*out.array, block);
-        EXPECT_TRUE(plugin().calls().empty());
-        EXPECT_EQ(cleanupLog(), "");
-        EXPECT_EQ(textOf(errorInfo), kHostText);
+        expectEmptiedInPlace(out.array, 1, block, errorInfo);
         const auto returns = returnsOf(CallLogView::lastCall());
-        CallLogView::expect(returns, expectedReturns({{"data.size", 4, 4, kTypeI32},
+        CallLogView::expect(returns, expectedReturns({{"data.size", 4, 4, kLoggedI32},
                                                       {"data", c.data[1].elementSize, 0, c.data[1].typeCode}},
-                                                     kLogText, 0));
+                                                     kLogTextRecord, 0));
         ASSERT_EQ(returns.size(), 5u);
         EXPECT_EQ(CallLogView::value<int32_t>(returns[0]), 0);
         EXPECT_EQ(CallLogView::value<int32_t>(returns[3]), 0);
@@ -761,7 +637,7 @@ TEST_F(CounterReadTest, ANullOutputIsRefusedBeforeTheLookup)
         EXPECT_EQ(out.u32[0], kHostU32);
         EXPECT_EQ(out.u32[1], kHostU32);
         const auto returns = returnsOf(CallLogView::lastCall());
-        CallLogView::expect(returns, expectedReturns({}, kLogText, textOf(errorInfo).size()));
+        CallLogView::expect(returns, expectedReturns({}, kLogTextRecord, textOf(errorInfo).size()));
         ASSERT_EQ(returns.size(), 3u);
         EXPECT_EQ(CallLogView::value<int32_t>(returns[1]), kInvalidParameter);
     }
@@ -771,11 +647,10 @@ TEST_F(CounterReadTest, ANullOutputIsRefusedBeforeTheLookup)
 // plug-in did not write is 0.
 TEST_F(CounterReadTest, APairReadThatFailsAfterTheLookupGivesTheHostZeros)
 {
-    constexpr int32_t kRegistrationRefused = -50405;
     CallLogView::offer();
     const uint64_t task = createTask(kTaskName);
     for (const char* name : {"1Chan1SampFreq", "1Chan1SampTime", "1Chan1SampTicks"}) {
-        const CounterRead& c = row(name);
+        const CounterRead& c = rowNamed(kReads, name);
         for (const bool refused : {false, true}) {
             SCOPED_TRACE(std::string(name) + (refused ? ", registration refused" : ", plug-in error"));
             plugin().reset();
@@ -809,7 +684,7 @@ TEST_F(CounterReadTest, EachArrayTakesOnlyItsShape)
     const uint64_t task = createTask(kTaskName);
     for (const ShapeCase& s : cases) {
         SCOPED_TRACE(s.name);
-        const CounterRead& c = row(s.name);
+        const CounterRead& c = rowNamed(kReads, s.name);
         plugin().reset();
         plugin().fillOnRead(c.entry, s.channels, s.samplesPerChannel);
         Outputs out = outputsFor(c);

@@ -4,85 +4,20 @@
 // array and the log's own error text; then the paths that end a read early, the shape each 1-D
 // read holds the plug-in to, and the one-value reads with their pointers.
 
-#include "callLogView.h"
-#include "taskExports.h"
-#include "zuotai_tt_mbcs/samples.h"
+#include "sampleExports.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <ostream>
-#include <regex>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-using testsupport::CallLogView;
-using testsupport::ExpectedRecord;
+using namespace testsupport;
 
-constexpr int32_t kInvalidTask = -200088;
-constexpr int32_t kInvalidParameter = -52005;
-constexpr int32_t kBadCount = -50008;
-constexpr uint64_t kUnknownTask = 0xDEAD0;
 constexpr const char* kTaskName = "DigTask";
-constexpr const char* kHostText = "host text";
-constexpr int32_t kTypeI32 = 3;
-constexpr int32_t kTypeF64 = 19;
-constexpr int32_t kTypeText = 79;
-constexpr int32_t kTypeFunctionStatus = 23;
-constexpr size_t kLoggedElements = 8;
-
-// What every row asks; a warning passed as the incoming status changes nothing.
-constexpr int32_t kSamplesAsked = 12;
-constexpr double kTimeout = 2.5;
-constexpr int32_t kIncomingWarning = 200;
-
-// Element k of channel c as the plug-in fills it, in the element's own width.
-template <class Element> std::vector<int64_t> pattern(uint32_t channels, uint32_t perChannel)
-{
-    std::vector<int64_t> values;
-    for (uint32_t c = 0; c < channels; ++c) {
-        for (uint32_t k = 0; k < perChannel; ++k) values.push_back(static_cast<Element>(c * 100 + k + 1));
-    }
-    return values;
-}
-
-// A host array's dimension sizes, and its elements, which follow them at 4 (1-D) or 8 (2-D).
-std::vector<int32_t> sizesOf(OtArray data, int rank)
-{
-    std::vector<int32_t> sizes(static_cast<size_t>(rank));
-    std::memcpy(sizes.data(), *data, sizes.size() * sizeof(int32_t));
-    return sizes;
-}
-template <class Element, int Rank> std::vector<int64_t> elementsOf(OtArray data)
-{
-    constexpr size_t kOffset = Rank == 2 ? 8 : 4;
-    size_t count = 1;
-    for (const int32_t size : sizesOf(data, Rank)) count *= static_cast<size_t>(size);
-    const auto* block = reinterpret_cast<const uint8_t*>(*data);
-    std::vector<int64_t> values;
-    for (size_t i = 0; i < count; ++i) {
-        Element value{};
-        std::memcpy(&value, block + kOffset + i * sizeof value, sizeof value);
-        values.push_back(value);
-    }
-    return values;
-}
-
-// Every array read in one signature; a forwarder drops the incoming status, the one-sample reads
-// the count.
-struct Arguments {
-    uint64_t task;
-    int32_t numSamples;
-    double timeout;
-    int32_t incomingStatus;
-    OtArray data;
-    OtString errorInfo;
-};
-using Read = int32_t (*)(const Arguments&);
 
 // What the plug-in delivers: channels, samples per channel, and lines (0 for a port read).
 struct Fill {
@@ -93,7 +28,7 @@ struct Fill {
 
 struct ArrayCase {
     const char* name;
-    Read read;
+    ArrayRead read;
     bool takesIncomingStatus;
     // The plug-in's line, addresses as "@".
     const char* pluginLine;
@@ -113,24 +48,6 @@ struct ArrayCase {
         return line.substr(0, line.find('('));
     }
 };
-
-// A row's call, by the arguments its export takes.
-template <auto Export> int32_t withCount(const Arguments& a)
-{
-    return Export(a.task, a.numSamples, a.timeout, a.incomingStatus, a.data, a.errorInfo);
-}
-template <auto Export> int32_t withoutCount(const Arguments& a)
-{
-    return Export(a.task, a.timeout, a.incomingStatus, a.data, a.errorInfo);
-}
-template <auto Forwarder> int32_t forwardedWithCount(const Arguments& a)
-{
-    return Forwarder(a.task, a.numSamples, a.timeout, a.data, a.errorInfo);
-}
-template <auto Forwarder> int32_t forwardedWithoutCount(const Arguments& a)
-{
-    return Forwarder(a.task, a.timeout, a.data, a.errorInfo);
-}
 
 const ArrayCase kArrayReads[] = {
     // Boolean lines: one sample, whatever the host passes; the 2-D read tells the plug-in the 1-D
@@ -433,99 +350,22 @@ void PrintTo(const ArrayCase& c, std::ostream* out)
     *out << c.name;
 }
 
-const ArrayCase& caseNamed(std::string_view name)
-{
-    for (const ArrayCase& c : kArrayReads) {
-        if (c.name == name) return c;
-    }
-    throw std::invalid_argument("no such row");
-}
-
-class DigitalReadTest : public testsupport::TaskExportTest {
+class DigitalReadTest : public SampleExportTest {
 protected:
-    void TearDown() override
-    {
-        auto dispose = host_.entry<int32_t(uint8_t**)>("DSDisposeHandle");
-        for (uint8_t** handle : arrays_) dispose(handle);
-        arrays_.clear();
-        TaskExportTest::TearDown();
-    }
-
-    // A host array with these dimension sizes and room for that many bytes of elements.
-    OtArray array(const std::vector<int32_t>& sizes, size_t elementBytes = 0)
-    {
-        uint8_t** handle = host_.entry<uint8_t**(size_t)>("DSNewHandle")(8 + elementBytes);
-        std::memcpy(*handle, sizes.data(), sizes.size() * sizeof(int32_t));
-        arrays_.push_back(handle);
-        return reinterpret_cast<OtArray>(handle);
-    }
     OtArray emptyArray(const ArrayCase& c) { return array(std::vector<int32_t>(static_cast<size_t>(c.rank), 0)); }
-
-    Arguments arguments(uint64_t task, OtArray data, OtString errorInfo, int32_t incomingStatus = 0) const
-    {
-        return {task, kSamplesAsked, kTimeout, incomingStatus, data, errorInfo};
-    }
     void fill(const ArrayCase& c, const Fill& what)
     {
         plugin().fillOnRead(c.entry().c_str(), what.channels, what.samplesPerChannel, what.lines);
     }
-
-    std::string cleanupLog() const
-    {
-        const std::string log = testsupport::sessionLog(host_);
-        std::string calls;
-        for (size_t at = log.find("RTSetCleanupProc"); at != std::string::npos; at = log.find("RTSetCleanupProc", at)) {
-            const size_t end = log.find('\n', at);
-            calls += log.substr(at, end - at + 1);
-            at = end;
-        }
-        return calls;
-    }
-    static std::string registrationAndRemoval(uint64_t task)
-    {
-        return "RTSetCleanupProc(" + testsupport::procedureText(&KexAbortTaskFromOTAbortButton) + "|" +
-               std::to_string(task) + "|6)\nRTSetCleanupProc(null|0|6)\n";
-    }
-
-    // The plug-in's record with addresses left out: "@1a2b" becomes "@".
-    std::vector<std::string> pluginCalls()
-    {
-        std::vector<std::string> lines = plugin().calls();
-        for (std::string& line : lines) line = std::regex_replace(line, std::regex("@[0-9a-f]+"), "@");
-        return lines;
-    }
-
-    std::vector<uint8_t**> arrays_;
 };
 
-// The parameters every digital read records: the name, the timeout and the incoming status.
-std::vector<ExpectedRecord> arrayParams()
+// The records of an array read that delivered that many elements: the name, the timeout and the
+// incoming status; the sizes, the first elements, the log's empty error text and the status.
+std::vector<ExpectedRecord> recordsOf(const ArrayCase& c, uint64_t elements)
 {
-    return {
-        {kKivParam, 0, "taskName", 1, std::strlen(kTaskName), kTypeText},
-        {kKivParam, 1, "timeout", 8, 8, kTypeF64},
-        {kKivParam, 2, "incomingStatus", 4, 4, kTypeI32},
-        {kKivEndParams, 3, "", 0, 0, 0},
-    };
-}
-
-// The returns of an array read: its sizes, its first elements, the log's error text, the status.
-std::vector<ExpectedRecord> arrayReturns(const ArrayCase& c, uint64_t elements, uint64_t errorBytes)
-{
-    std::vector<ExpectedRecord> returns;
-    if (c.rank == 1) {
-        returns.push_back({kKivReturn, 0, "data.size", 4, 4, kTypeI32});
-    } else {
-        returns.push_back({kKivReturn, 0, "data.size[0]", 4, 4, kTypeI32});
-        returns.push_back({kKivReturn, 1, "data.size[1]", 4, 4, kTypeI32});
-    }
-    const uint64_t logged = elements < kLoggedElements ? elements : kLoggedElements;
-    auto index = static_cast<uint32_t>(returns.size());
-    returns.push_back({kKivReturn, index++, "data", c.elementSize, logged * c.elementSize, c.dataType});
-    returns.push_back({kKivReturn, index++, "extendedErrorInfoForKiv", 1, errorBytes, kTypeText});
-    returns.push_back({kKivFunctionReturn, index++, "", 4, 4, kTypeFunctionStatus});
-    returns.push_back({kKivEndReturns, index, "", 0, 0, 0});
-    return returns;
+    const std::vector<ExpectedRecord> data = arrayReturns(c.rank, elements, c.elementSize, c.dataType);
+    return joined({inputRecords(kTaskName, {"taskName", "timeout", "incomingStatus"}), data,
+                   closingReturns(static_cast<uint32_t>(data.size()), kLogTextRecord, 0)});
 }
 
 class DigitalReadTable : public DigitalReadTest, public testing::WithParamInterface<ArrayCase> {};
@@ -539,7 +379,7 @@ TEST_P(DigitalReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
     const OtArray data = emptyArray(c);
     OtString errorInfo = text(kHostText);
 
-    EXPECT_EQ(c.read(arguments(task, data, errorInfo, kIncomingWarning)), 0);
+    EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo, kIncomingWarning)), 0);
 
     EXPECT_EQ(pluginCalls(), std::vector<std::string>{c.pluginLine});
     EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
@@ -548,9 +388,7 @@ TEST_P(DigitalReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
     EXPECT_EQ(textOf(errorInfo), kHostText);
 
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
-    std::vector<ExpectedRecord> expected = arrayParams();
-    const std::vector<ExpectedRecord> returns = arrayReturns(c, c.filled.size(), 0);
-    expected.insert(expected.end(), returns.begin(), returns.end());
+    const std::vector<ExpectedRecord> expected = recordsOf(c, c.filled.size());
     const auto records = CallLogView::lastCall();
     CallLogView::expect(records, expected);
     ASSERT_EQ(records.size(), expected.size());
@@ -586,16 +424,10 @@ TEST_F(DigitalReadTest, AnIncomingErrorEmptiesEachArrayInPlaceAndReadsNothing)
         const OtArrayBlock* block = *data;
         OtString errorInfo = text(kHostText);
 
-        EXPECT_EQ(c.read(arguments(task, data, errorInfo, -1)), 0);
+        EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo, -1)), 0);
 
-        EXPECT_EQ(sizesOf(data, c.rank), std::vector<int32_t>(static_cast<size_t>(c.rank), 0));
-        EXPECT_EQ(*data, block);
-        EXPECT_TRUE(plugin().calls().empty());
-        EXPECT_EQ(cleanupLog(), "");
-        EXPECT_EQ(textOf(errorInfo), kHostText);
-        std::vector<ExpectedRecord> expected = arrayParams();
-        const std::vector<ExpectedRecord> returns = arrayReturns(c, 0, 0);
-        expected.insert(expected.end(), returns.begin(), returns.end());
+        expectEmptiedInPlace(data, c.rank, block, errorInfo);
+        const std::vector<ExpectedRecord> expected = recordsOf(c, 0);
         const auto records = CallLogView::lastCall();
         CallLogView::expect(records, expected);
         ASSERT_EQ(records.size(), expected.size());
@@ -615,7 +447,7 @@ TEST_F(DigitalReadTest, AnUnknownTaskIsReportedWithTheLogsTextWithoutRegistering
         const OtArray data = c.rank == 2 ? array({2, 3}, 6 * 4) : array({3}, 3 * 4);
         OtString errorInfo = text("");
 
-        EXPECT_EQ(c.read(arguments(kUnknownTask, data, errorInfo)), kInvalidTask);
+        EXPECT_EQ(c.read(arrayReadArgs(kUnknownTask, data, errorInfo)), kInvalidTask);
 
         EXPECT_TRUE(holdsErrorText(errorInfo));
         EXPECT_EQ(cleanupLog(), "");
@@ -626,7 +458,7 @@ TEST_F(DigitalReadTest, AnUnknownTaskIsReportedWithTheLogsTextWithoutRegistering
         // The pool holds no task of the value, so the log has no name for it.
         EXPECT_EQ(std::string(records[0].name), "timeout");
         const KivRecord& error = records[records.size() - 3];
-        EXPECT_EQ(std::string(error.name), "extendedErrorInfoForKiv");
+        EXPECT_EQ(std::string(error.name), kLogTextRecord);
         EXPECT_EQ(CallLogView::text(error), textOf(errorInfo).substr(0, kKivDataLength));
         EXPECT_EQ(CallLogView::value<int32_t>(records[records.size() - 2]), kInvalidTask);
     }
@@ -642,7 +474,7 @@ TEST_F(DigitalReadTest, ANullArrayIsRefusedInsideTheRegistrationAndRecordsNoData
         const std::string cleanupsBefore = cleanupLog();
         OtString errorInfo = text("");
 
-        EXPECT_EQ(c.read(arguments(task, nullptr, errorInfo)), kInvalidParameter);
+        EXPECT_EQ(c.read(arrayReadArgs(task, nullptr, errorInfo)), kInvalidParameter);
 
         EXPECT_TRUE(holdsErrorText(errorInfo));
         EXPECT_EQ(cleanupLog().substr(cleanupsBefore.size()), registrationAndRemoval(task));
@@ -650,11 +482,7 @@ TEST_F(DigitalReadTest, ANullArrayIsRefusedInsideTheRegistrationAndRecordsNoData
         const auto records = CallLogView::lastCall();
         ASSERT_EQ(records.size(), 7u);
         CallLogView::expect({records.begin() + 4, records.end()},
-                            {
-                                {kKivReturn, 0, "extendedErrorInfoForKiv", 1, records[4].byteCount, kTypeText},
-                                {kKivFunctionReturn, 1, "", 4, 4, kTypeFunctionStatus},
-                                {kKivEndReturns, 2, "", 0, 0, 0},
-                            });
+                            closingReturns(0, kLogTextRecord, records[4].byteCount));
         EXPECT_EQ(CallLogView::value<int32_t>(records[5]), kInvalidParameter);
     }
 }
@@ -676,14 +504,14 @@ TEST_F(DigitalReadTest, EachOneDimensionalReadHoldsThePluginToItsShape)
         {"NChan1Samp1DU32Port", {5, 1, 0}, 0},
     };
     for (const Case& shape : cases) {
-        const ArrayCase& c = caseNamed(shape.row);
+        const ArrayCase& c = rowNamed(kArrayReads, shape.row);
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(shape.fill.channels) + "x" +
                      std::to_string(shape.fill.samplesPerChannel) + "x" + std::to_string(shape.fill.lines));
         plugin().reset();
         fill(c, shape.fill);
         const OtArray data = array({0});
         OtString errorInfo = text("");
-        EXPECT_EQ(c.read(arguments(task, data, errorInfo)), shape.code);
+        EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo)), shape.code);
         EXPECT_EQ(holdsErrorText(errorInfo), shape.code != 0);
         EXPECT_EQ(sizesOf(data, 1)[0], shape.code != 0 ? 0
                                                        : int32_t(shape.fill.channels * shape.fill.samplesPerChannel *
@@ -779,15 +607,9 @@ TEST_P(OneValueReadTable, ReachesItsEntryAndRecordsTheValue)
     EXPECT_EQ(textOf(errorInfo), kHostText);
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
     const auto records = CallLogView::lastCall();
-    CallLogView::expect(records, {
-                                     {kKivParam, 0, "taskName", 1, std::strlen(kTaskName), kTypeText},
-                                     {kKivParam, 1, "timeout", 8, 8, kTypeF64},
-                                     {kKivEndParams, 2, "", 0, 0, 0},
-                                     {kKivReturn, 0, "*data", c.valueSize, c.valueSize, c.valueType},
-                                     {kKivReturn, 1, "extendedErrorInfoForKiv", 1, 0, kTypeText},
-                                     {kKivFunctionReturn, 2, "", 4, 4, kTypeFunctionStatus},
-                                     {kKivEndReturns, 3, "", 0, 0, 0},
-                                 });
+    CallLogView::expect(records, joined({inputRecords(kTaskName, {"taskName", "timeout"}),
+                                         {{kKivReturn, 0, "*data", c.valueSize, c.valueSize, c.valueType}},
+                                         closingReturns(1, kLogTextRecord, 0)}));
     ASSERT_EQ(records.size(), 7u);
     EXPECT_EQ(lowBytes(CallLogView::value<uint32_t>(records[3]), c.valueSize), c.value);
     EXPECT_EQ(CallLogView::value<int32_t>(records[5]), 0);
@@ -808,12 +630,7 @@ TEST_P(OneValueReadTable, ANullPointerIsRefusedBeforeTheTaskIsLookedUp)
     EXPECT_TRUE(plugin().calls().empty());
     const auto records = CallLogView::lastCall();
     ASSERT_EQ(records.size(), 6u);
-    CallLogView::expect({records.begin() + 3, records.end()},
-                        {
-                            {kKivReturn, 0, "extendedErrorInfoForKiv", 1, records[3].byteCount, kTypeText},
-                            {kKivFunctionReturn, 1, "", 4, 4, kTypeFunctionStatus},
-                            {kKivEndReturns, 2, "", 0, 0, 0},
-                        });
+    CallLogView::expect({records.begin() + 3, records.end()}, closingReturns(0, kLogTextRecord, records[3].byteCount));
     EXPECT_EQ(CallLogView::text(records[3]), textOf(errorInfo).substr(0, kKivDataLength));
     EXPECT_EQ(CallLogView::value<int32_t>(records[4]), kInvalidParameter);
 }

@@ -4,109 +4,25 @@
 // the paths that end a read early, the shape each 1-D read holds the plug-in to, and the
 // one-sample read with its pointer.
 
-#include "callLogView.h"
-#include "taskExports.h"
-#include "zuotai_tt_mbcs/samples.h"
+#include "sampleExports.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <ostream>
-#include <regex>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using testsupport::CallLogView;
-using testsupport::ExpectedRecord;
+using namespace testsupport;
 
-constexpr int32_t kInvalidTask = -200088;
-constexpr int32_t kInvalidParameter = -52005;
-constexpr int32_t kBadCount = -50008;
-constexpr uint64_t kUnknownTask = 0xDEAD0;
 constexpr const char* kTaskName = "NumTask";
-constexpr const char* kHostText = "host text";
-constexpr int32_t kTypeI32 = 3;
-constexpr int32_t kTypeF64 = 19;
-constexpr int32_t kTypeText = 79;
-constexpr int32_t kTypeFunctionStatus = 23;
-constexpr size_t kLoggedElements = 8;
-
-// What every row asks; a warning passed as the incoming status changes nothing.
-constexpr int32_t kSamplesAsked = 12;
-constexpr double kTimeout = 2.5;
-constexpr int32_t kIncomingWarning = 200;
-
-// Element k of channel c as the plug-in fills it.
-std::vector<int64_t> pattern(uint32_t channels, uint32_t perChannel)
-{
-    std::vector<int64_t> values;
-    for (uint32_t c = 0; c < channels; ++c) {
-        for (uint32_t k = 0; k < perChannel; ++k) values.push_back(c * 100 + k + 1);
-    }
-    return values;
-}
-
-// A host array's dimension sizes, and its elements, which follow them at 8 (at 4 for the 1-D
-// arrays of elements narrower than 8 bytes).
-std::vector<int32_t> sizesOf(OtArray data, int rank)
-{
-    std::vector<int32_t> sizes(static_cast<size_t>(rank));
-    std::memcpy(sizes.data(), *data, sizes.size() * sizeof(int32_t));
-    return sizes;
-}
-template <class Element, int Rank> std::vector<int64_t> elementsOf(OtArray data)
-{
-    constexpr size_t kOffset = Rank == 2 || sizeof(Element) == 8 ? 8 : 4;
-    size_t count = 1;
-    for (const int32_t size : sizesOf(data, Rank)) count *= static_cast<size_t>(size);
-    const auto* block = reinterpret_cast<const uint8_t*>(*data);
-    std::vector<int64_t> values;
-    for (size_t i = 0; i < count; ++i) {
-        Element value{};
-        std::memcpy(&value, block + kOffset + i * sizeof value, sizeof value);
-        values.push_back(static_cast<int64_t>(value));
-    }
-    return values;
-}
-
-// Every array read in one signature; a forwarder drops the incoming status, the one-sample
-// read the count.
-struct Arguments {
-    uint64_t task;
-    int32_t numSamples;
-    double timeout;
-    int32_t incomingStatus;
-    OtArray data;
-    OtString errorInfo;
-};
-using Read = int32_t (*)(const Arguments&);
-
-// A row's call, by the arguments its export takes.
-template <auto Export> int32_t withCount(const Arguments& a)
-{
-    return Export(a.task, a.numSamples, a.timeout, a.incomingStatus, a.data, a.errorInfo);
-}
-template <auto Export> int32_t withoutCount(const Arguments& a)
-{
-    return Export(a.task, a.timeout, a.incomingStatus, a.data, a.errorInfo);
-}
-template <auto Forwarder> int32_t forwardedWithCount(const Arguments& a)
-{
-    return Forwarder(a.task, a.numSamples, a.timeout, a.data, a.errorInfo);
-}
-template <auto Forwarder> int32_t forwardedWithoutCount(const Arguments& a)
-{
-    return Forwarder(a.task, a.timeout, a.data, a.errorInfo);
-}
 
 struct ArrayCase {
     const char* name;
-    Read read;
+    ArrayRead read;
     bool takesIncomingStatus;
     // The plug-in's line, addresses as "@".
     const char* pluginLine;
@@ -119,7 +35,7 @@ struct ArrayCase {
     // What the plug-in delivers.
     uint32_t channels;
     uint32_t samplesPerChannel;
-    // "extendedErrorInfo" (the host's text once written) or "extendedErrorInfoForKiv".
+    // The error text's record: the host's text once written, or the log's own.
     bool hostTextForm;
 
     std::string entry() const
@@ -127,6 +43,7 @@ struct ArrayCase {
         const std::string line = pluginLine;
         return line.substr(0, line.find('('));
     }
+    const char* errorRecord() const { return hostTextForm ? kHostTextRecord : kLogTextRecord; }
 };
 
 const ArrayCase kArrayReads[] = {
@@ -172,81 +89,18 @@ void PrintTo(const ArrayCase& c, std::ostream* out)
     *out << c.name;
 }
 
-const ArrayCase& caseNamed(std::string_view name)
-{
-    for (const ArrayCase& c : kArrayReads) {
-        if (c.name == name) return c;
-    }
-    throw std::invalid_argument("no such row");
-}
-
-class NumericReadTest : public testsupport::TaskExportTest {
+class NumericReadTest : public SampleExportTest {
 protected:
-    void TearDown() override
-    {
-        auto dispose = host_.entry<int32_t(uint8_t**)>("DSDisposeHandle");
-        for (uint8_t** handle : arrays_) dispose(handle);
-        arrays_.clear();
-        TaskExportTest::TearDown();
-    }
-
-    // A host array with these dimension sizes and room for that many bytes of elements.
-    OtArray array(const std::vector<int32_t>& sizes, size_t elementBytes = 0)
-    {
-        uint8_t** handle = host_.entry<uint8_t**(size_t)>("DSNewHandle")(8 + elementBytes);
-        std::memcpy(*handle, sizes.data(), sizes.size() * sizeof(int32_t));
-        arrays_.push_back(handle);
-        return reinterpret_cast<OtArray>(handle);
-    }
     OtArray emptyArray(const ArrayCase& c) { return array(std::vector<int32_t>(static_cast<size_t>(c.rank), 0)); }
-
-    Arguments arguments(uint64_t task, OtArray data, OtString errorInfo, int32_t incomingStatus = 0) const
-    {
-        return {task, kSamplesAsked, kTimeout, incomingStatus, data, errorInfo};
-    }
-
-    std::string cleanupLog() const
-    {
-        const std::string log = testsupport::sessionLog(host_);
-        std::string calls;
-        for (size_t at = log.find("RTSetCleanupProc"); at != std::string::npos; at = log.find("RTSetCleanupProc", at)) {
-            const size_t end = log.find('\n', at);
-            calls += log.substr(at, end - at + 1);
-            at = end;
-        }
-        return calls;
-    }
-    static std::string registrationAndRemoval(uint64_t task)
-    {
-        return "RTSetCleanupProc(" + testsupport::procedureText(&KexAbortTaskFromOTAbortButton) + "|" +
-               std::to_string(task) + "|6)\nRTSetCleanupProc(null|0|6)\n";
-    }
-
-    // The plug-in's record with addresses left out: "@1a2b" becomes "@".
-    std::vector<std::string> pluginCalls()
-    {
-        std::vector<std::string> lines = plugin().calls();
-        for (std::string& line : lines) line = std::regex_replace(line, std::regex("@[0-9a-f]+"), "@");
-        return lines;
-    }
-
-    std::vector<uint8_t**> arrays_;
 };
 
-// The returns of an array read up to the error text: its sizes and its first elements.
-std::vector<ExpectedRecord> arrayReturns(const ArrayCase& c, uint64_t elements)
+// The returns of a read that delivered that many elements, its error output holding the host's
+// text.
+std::vector<ExpectedRecord> returnsFor(const ArrayCase& c, uint64_t elements)
 {
-    std::vector<ExpectedRecord> returns;
-    if (c.rank == 1) {
-        returns.push_back({kKivReturn, 0, "data.size", 4, 4, kTypeI32});
-    } else {
-        returns.push_back({kKivReturn, 0, "data.size[0]", 4, 4, kTypeI32});
-        returns.push_back({kKivReturn, 1, "data.size[1]", 4, 4, kTypeI32});
-    }
-    const uint64_t logged = elements < kLoggedElements ? elements : kLoggedElements;
-    returns.push_back(
-        {kKivReturn, static_cast<uint32_t>(returns.size()), "data", c.elementSize, logged * c.elementSize, c.dataType});
-    return returns;
+    const std::vector<ExpectedRecord> data = arrayReturns(c.rank, elements, c.elementSize, c.dataType);
+    const auto errorIndex = static_cast<uint32_t>(data.size());
+    return joined({data, closingReturns(errorIndex, c.errorRecord(), c.hostTextForm ? std::strlen(kHostText) : 0)});
 }
 
 class NumericReadTable : public NumericReadTest, public testing::WithParamInterface<ArrayCase> {};
@@ -260,7 +114,7 @@ TEST_P(NumericReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
     const OtArray data = emptyArray(c);
     OtString errorInfo = text(kHostText);
 
-    EXPECT_EQ(c.read(arguments(task, data, errorInfo, kIncomingWarning)), 0);
+    EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo, kIncomingWarning)), 0);
 
     EXPECT_EQ(pluginCalls(), std::vector<std::string>{c.pluginLine});
     EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
@@ -273,20 +127,13 @@ TEST_P(NumericReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
     EXPECT_EQ(textOf(errorInfo), kHostText);
 
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
-    std::vector<ExpectedRecord> expected{{kKivParam, 0, "taskName", 1, std::strlen(kTaskName), kTypeText}};
-    if (c.logsNumSamples) expected.push_back({kKivParam, 1, "numSamples", 4, 4, kTypeI32});
-    const uint32_t timeoutIndex = static_cast<uint32_t>(expected.size());
-    expected.push_back({kKivParam, timeoutIndex, "timeout", 8, 8, kTypeF64});
-    expected.push_back({kKivParam, timeoutIndex + 1, "incomingStatus", 4, 4, kTypeI32});
-    expected.push_back({kKivEndParams, timeoutIndex + 2, "", 0, 0, 0});
-    const size_t firstReturn = expected.size();
-    const std::vector<ExpectedRecord> dataRecords = arrayReturns(c, filled.size());
-    expected.insert(expected.end(), dataRecords.begin(), dataRecords.end());
-    const auto errorIndex = static_cast<uint32_t>(dataRecords.size());
-    expected.push_back({kKivReturn, errorIndex, c.hostTextForm ? "extendedErrorInfo" : "extendedErrorInfoForKiv", 1,
-                        c.hostTextForm ? std::strlen(kHostText) : 0, kTypeText});
-    expected.push_back({kKivFunctionReturn, errorIndex + 1, "", 4, 4, kTypeFunctionStatus});
-    expected.push_back({kKivEndReturns, errorIndex + 2, "", 0, 0, 0});
+    const std::vector<ExpectedRecord> inputs =
+        c.logsNumSamples ? inputRecords(kTaskName, {"taskName", "numSamples", "timeout", "incomingStatus"})
+                         : inputRecords(kTaskName, {"taskName", "timeout", "incomingStatus"});
+    const uint32_t timeoutIndex = c.logsNumSamples ? 2 : 1;
+    const size_t firstReturn = inputs.size();
+    const std::vector<ExpectedRecord> expected = joined({inputs, returnsFor(c, filled.size())});
+    const size_t errorAt = expected.size() - 3;
     const auto records = CallLogView::lastCall();
     CallLogView::expect(records, expected);
     ASSERT_EQ(records.size(), expected.size());
@@ -309,9 +156,9 @@ TEST_P(NumericReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
             EXPECT_EQ(value, filled[i]) << i;
         }
     }
-    EXPECT_EQ(CallLogView::text(records[firstReturn + errorIndex]), c.hostTextForm ? kHostText : "");
-    EXPECT_EQ(CallLogView::value<int32_t>(records[firstReturn + errorIndex + 1]), 0);
-    EXPECT_EQ(records[firstReturn + errorIndex + 1].flag, 1);
+    EXPECT_EQ(CallLogView::text(records[errorAt]), c.hostTextForm ? kHostText : "");
+    EXPECT_EQ(CallLogView::value<int32_t>(records[errorAt + 1]), 0);
+    EXPECT_EQ(records[errorAt + 1].flag, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, NumericReadTable, testing::ValuesIn(kArrayReads),
@@ -328,20 +175,11 @@ TEST_F(NumericReadTest, AnIncomingErrorEmptiesEachArrayInPlaceAndReadsNothing)
         const OtArrayBlock* block = *data;
         OtString errorInfo = text(kHostText);
 
-        EXPECT_EQ(c.read(arguments(task, data, errorInfo, -1)), 0);
+        EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo, -1)), 0);
 
-        EXPECT_EQ(sizesOf(data, c.rank), std::vector<int32_t>(static_cast<size_t>(c.rank), 0));
-        EXPECT_EQ(*data, block);
-        EXPECT_TRUE(plugin().calls().empty());
-        EXPECT_EQ(cleanupLog(), "");
-        EXPECT_EQ(textOf(errorInfo), kHostText);
+        expectEmptiedInPlace(data, c.rank, block, errorInfo);
         const auto records = CallLogView::lastCall();
-        std::vector<ExpectedRecord> returns = arrayReturns(c, 0);
-        const auto errorIndex = static_cast<uint32_t>(returns.size());
-        returns.push_back({kKivReturn, errorIndex, c.hostTextForm ? "extendedErrorInfo" : "extendedErrorInfoForKiv", 1,
-                           c.hostTextForm ? std::strlen(kHostText) : 0, kTypeText});
-        returns.push_back({kKivFunctionReturn, errorIndex + 1, "", 4, 4, kTypeFunctionStatus});
-        returns.push_back({kKivEndReturns, errorIndex + 2, "", 0, 0, 0});
+        const std::vector<ExpectedRecord> returns = returnsFor(c, 0);
         ASSERT_GT(records.size(), returns.size());
         CallLogView::expect({records.end() - static_cast<std::ptrdiff_t>(returns.size()), records.end()}, returns);
         for (int i = 0; i < c.rank; ++i)
@@ -360,7 +198,7 @@ TEST_F(NumericReadTest, AnUnknownTaskIsReportedInTheReadsFormWithoutRegisteringO
         const OtArray data = c.rank == 2 ? array({2, 3}, 6 * 8) : array({3}, 3 * 8);
         OtString errorInfo = text("");
 
-        EXPECT_EQ(c.read(arguments(kUnknownTask, data, errorInfo)), kInvalidTask);
+        EXPECT_EQ(c.read(arrayReadArgs(kUnknownTask, data, errorInfo)), kInvalidTask);
 
         EXPECT_TRUE(holdsErrorText(errorInfo));
         EXPECT_EQ(cleanupLog(), "");
@@ -371,7 +209,7 @@ TEST_F(NumericReadTest, AnUnknownTaskIsReportedInTheReadsFormWithoutRegisteringO
         // The pool holds no task of the value, so the log has no name for it.
         EXPECT_NE(std::string(records[0].name), "taskName");
         const KivRecord& error = records[records.size() - 3];
-        EXPECT_EQ(std::string(error.name), c.hostTextForm ? "extendedErrorInfo" : "extendedErrorInfoForKiv");
+        EXPECT_EQ(std::string(error.name), c.errorRecord());
         EXPECT_EQ(CallLogView::text(error), textOf(errorInfo).substr(0, kKivDataLength));
         EXPECT_EQ(CallLogView::value<int32_t>(records[records.size() - 2]), kInvalidTask);
         EXPECT_EQ(records[records.size() - 2].flag, 0);
@@ -388,7 +226,7 @@ TEST_F(NumericReadTest, ANullArrayIsRefusedInsideTheRegistrationAndRecordsNoData
         const std::string cleanupsBefore = cleanupLog();
         OtString errorInfo = text("");
 
-        EXPECT_EQ(c.read(arguments(task, nullptr, errorInfo)), kInvalidParameter);
+        EXPECT_EQ(c.read(arrayReadArgs(task, nullptr, errorInfo)), kInvalidParameter);
 
         EXPECT_TRUE(holdsErrorText(errorInfo));
         EXPECT_EQ(cleanupLog().substr(cleanupsBefore.size()), registrationAndRemoval(task));
@@ -396,12 +234,7 @@ TEST_F(NumericReadTest, ANullArrayIsRefusedInsideTheRegistrationAndRecordsNoData
         const auto records = CallLogView::lastCall();
         ASSERT_GE(records.size(), 3u);
         CallLogView::expect({records.end() - 3, records.end()},
-                            {
-                                {kKivReturn, 0, c.hostTextForm ? "extendedErrorInfo" : "extendedErrorInfoForKiv", 1,
-                                 records[records.size() - 3].byteCount, kTypeText},
-                                {kKivFunctionReturn, 1, "", 4, 4, kTypeFunctionStatus},
-                                {kKivEndReturns, 2, "", 0, 0, 0},
-                            });
+                            closingReturns(0, c.errorRecord(), records[records.size() - 3].byteCount));
         EXPECT_EQ(CallLogView::value<int32_t>(records[records.size() - 2]), kInvalidParameter);
     }
 }
@@ -413,16 +246,16 @@ TEST_F(NumericReadTest, EachOneDimensionalReadHoldsThePluginToItsShape)
     const uint64_t task = createTask(kTaskName);
     struct Case {
         const char* what;
-        Read read;
+        ArrayRead read;
         uint32_t channels;
         uint32_t samplesPerChannel;
         int32_t code;
     };
     const Case cases[] = {
-        {"one channel, two channels", caseNamed("1ChanNSamp1DF64").read, 2, 1, kBadCount},
-        {"one channel, many samples", caseNamed("1ChanNSamp1DF64").read, 1, 5, 0},
-        {"one sample, two samples", caseNamed("NChan1Samp1DF64").read, 1, 2, kBadCount},
-        {"one sample, many channels", caseNamed("NChan1Samp1DF64").read, 5, 1, 0},
+        {"one channel, two channels", rowNamed(kArrayReads, "1ChanNSamp1DF64").read, 2, 1, kBadCount},
+        {"one channel, many samples", rowNamed(kArrayReads, "1ChanNSamp1DF64").read, 1, 5, 0},
+        {"one sample, two samples", rowNamed(kArrayReads, "NChan1Samp1DF64").read, 1, 2, kBadCount},
+        {"one sample, many channels", rowNamed(kArrayReads, "NChan1Samp1DF64").read, 5, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -430,7 +263,7 @@ TEST_F(NumericReadTest, EachOneDimensionalReadHoldsThePluginToItsShape)
         plugin().fillOnRead("readScaledVectorF64", c.channels, c.samplesPerChannel);
         const OtArray data = array({0});
         OtString errorInfo = text("");
-        EXPECT_EQ(c.read(arguments(task, data, errorInfo)), c.code);
+        EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo)), c.code);
         EXPECT_EQ(holdsErrorText(errorInfo), c.code != 0);
         EXPECT_EQ(sizesOf(data, 1)[0], c.code != 0 ? 0 : int32_t(c.channels * c.samplesPerChannel));
         EXPECT_EQ(plugin().callsTo("readScaledVectorF64").size(), 1u);
@@ -468,15 +301,9 @@ TEST_F(NumericReadTest, TheOneSampleReadReachesItsEntryAndRecordsTheSample)
     EXPECT_EQ(textOf(errorInfo), kHostText);
     EXPECT_EQ(CallLogView::lastApiName(), "KexRead1Chan1SampF64");
     const auto records = CallLogView::lastCall();
-    CallLogView::expect(records, {
-                                     {kKivParam, 0, "taskName", 1, std::strlen(kTaskName), kTypeText},
-                                     {kKivParam, 1, "timeout", 8, 8, kTypeF64},
-                                     {kKivEndParams, 2, "", 0, 0, 0},
-                                     {kKivReturn, 0, "*data", 8, 8, kTypeF64},
-                                     {kKivReturn, 1, "extendedErrorInfoForKiv", 1, 0, kTypeText},
-                                     {kKivFunctionReturn, 2, "", 4, 4, kTypeFunctionStatus},
-                                     {kKivEndReturns, 3, "", 0, 0, 0},
-                                 });
+    CallLogView::expect(records, joined({inputRecords(kTaskName, {"taskName", "timeout"}),
+                                         {{kKivReturn, 0, "*data", 8, 8, kLoggedF64}},
+                                         closingReturns(1, kLogTextRecord, 0)}));
     ASSERT_EQ(records.size(), 7u);
     EXPECT_EQ(CallLogView::value<double>(records[1]), kTimeout);
     EXPECT_EQ(CallLogView::value<double>(records[3]), kSample);
@@ -496,12 +323,7 @@ TEST_F(NumericReadTest, ANullSamplePointerIsRefusedBeforeTheTaskIsLookedUp)
     EXPECT_TRUE(plugin().calls().empty());
     const auto records = CallLogView::lastCall();
     ASSERT_EQ(records.size(), 6u);
-    CallLogView::expect({records.begin() + 3, records.end()},
-                        {
-                            {kKivReturn, 0, "extendedErrorInfoForKiv", 1, records[3].byteCount, kTypeText},
-                            {kKivFunctionReturn, 1, "", 4, 4, kTypeFunctionStatus},
-                            {kKivEndReturns, 2, "", 0, 0, 0},
-                        });
+    CallLogView::expect({records.begin() + 3, records.end()}, closingReturns(0, kLogTextRecord, records[3].byteCount));
     EXPECT_EQ(CallLogView::text(records[3]), textOf(errorInfo).substr(0, kKivDataLength));
     EXPECT_EQ(CallLogView::value<int32_t>(records[4]), kInvalidParameter);
 }

@@ -4,50 +4,29 @@
 // in the export's form; then the paths that end a read early, and the log's own care with what
 // the host lends it.
 
-#include "callLogView.h"
 #include "hostWaveforms.h"
-#include "taskExports.h"
-#include "zuotai_tt_mbcs/samples.h"
+#include "sampleExports.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <ostream>
-#include <regex>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using testsupport::CallLogView;
-using testsupport::ExpectedRecord;
-using testsupport::kAnalog;
-using testsupport::kDigital;
-using testsupport::WaveformCall;
+using namespace testsupport;
 
-constexpr int32_t kInvalidTask = -200088;
-constexpr int32_t kInvalidParameter = -52005;
-constexpr uint64_t kUnknownTask = 0xDEAD0;
 constexpr const char* kTaskName = "WfmTask";
-constexpr const char* kHostText = "host text";
 constexpr int32_t kRefused = -1;
 constexpr int32_t kHostWarning = 5;
-
-constexpr int32_t kTypeI32 = 3;
-constexpr int32_t kTypeU8Array = 10;
-constexpr int32_t kTypeF64 = 19;
-constexpr int32_t kTypeF64Array = 20;
-constexpr int32_t kTypeFunctionStatus = 23;
-constexpr int32_t kTypeText = 79;
-constexpr int32_t kTypeDeltaX = 81;
 
 // What every row asks: the count reads -1 (passed on as it is), the duration reads a duration.
 constexpr int32_t kNumSamples = -1;
 constexpr double kDuration = 0.5;
-constexpr double kTimeout = 2.5;
 // What the plug-in delivers: element k of channel c holds c * 100 + k + 1.
 constexpr uint32_t kFilledSamples = 3;
 constexpr uint32_t kFilledLines = 2;
@@ -69,9 +48,6 @@ struct WaveformRead {
     // "extendedErrorInfo" (the host's text once written) or "extendedErrorInfoForKiv".
     const char* errorRecord;
 };
-
-constexpr const char* kHostTextRecord = "extendedErrorInfo";
-constexpr const char* kLogTextRecord = "extendedErrorInfoForKiv";
 
 const WaveformRead kReads[] = {
     {"KexReadNChanNSamp1DWfm", Holds::array, kAnalog,
@@ -124,12 +100,10 @@ void PrintTo(const WaveformRead& c, std::ostream* os)
     *os << c.name;
 }
 
-const WaveformRead& readOf(const char* name)
+// The name under which the log records a waveform of the host's data.
+std::string recordName(Holds holds, size_t index)
 {
-    for (const WaveformRead& r : kReads) {
-        if (std::string(r.name) == name) return r;
-    }
-    throw std::invalid_argument(name);
+    return holds == Holds::array ? "waveformArray[" + std::to_string(index) + "]" : "hWaveform";
 }
 
 // The records of one waveform: its dt, then its first samples as the read's kind records them.
@@ -137,17 +111,17 @@ std::vector<ExpectedRecord> waveformRecords(const std::string& name, uint32_t in
 {
     const bool analog = kind == kAnalog;
     return {
-        {kKivReturn, index, name + ".DeltaX", 8, 8, kTypeDeltaX},
-        {kKivReturn, index + 1, name + ".data", analog ? 8u : 1u, dataBytes, analog ? kTypeF64Array : kTypeU8Array},
+        {kKivReturn, index, name + ".DeltaX", 8, 8, kLoggedF64As81},
+        {kKivReturn, index + 1, name + ".data", analog ? 8u : 1u, dataBytes, analog ? kLoggedF64Array : kLoggedU8Array},
     };
 }
 
-class WaveformReadTest : public testsupport::TaskExportTest {
+class WaveformReadTest : public SampleExportTest {
 protected:
     void SetUp() override
     {
         CallLogView::offer();
-        TaskExportTest::SetUp();
+        SampleExportTest::SetUp();
     }
     // Every waveform reference and sample lock went back exactly once.
     void TearDown() override
@@ -157,7 +131,7 @@ protected:
         EXPECT_EQ(waveforms_.locks(), 0) << "sample locks not given back";
         EXPECT_EQ(waveforms_.badUnlocks(), 0) << "a lock was released that was not held";
         EXPECT_EQ(waveforms_.misuses(), 0) << "a locked waveform was locked or allocated";
-        TaskExportTest::TearDown();
+        SampleExportTest::TearDown();
     }
 
     // The host's data of a read: an array of `count` waveforms, or one waveform, each of
@@ -176,40 +150,7 @@ protected:
         return items;
     }
 
-    std::string cleanupLog() const
-    {
-        const std::string log = testsupport::sessionLog(host_);
-        std::string calls;
-        for (size_t at = log.find("RTSetCleanupProc"); at != std::string::npos; at = log.find("RTSetCleanupProc", at)) {
-            const size_t end = log.find('\n', at);
-            calls += log.substr(at, end - at + 1);
-            at = end;
-        }
-        return calls;
-    }
-    static std::string registrationAndRemoval(uint64_t task)
-    {
-        return "RTSetCleanupProc(" + testsupport::procedureText(&KexAbortTaskFromOTAbortButton) + "|" +
-               std::to_string(task) + "|6)\nRTSetCleanupProc(null|0|6)\n";
-    }
-    // The plug-in's record with addresses left out.
-    std::vector<std::string> pluginCalls()
-    {
-        std::vector<std::string> lines = plugin().calls();
-        for (std::string& line : lines) line = std::regex_replace(line, std::regex("@[0-9a-f]+"), "@");
-        return lines;
-    }
-    // The returns of the last call from its first record on.
-    static std::vector<KivRecord> returnsOfLastCall()
-    {
-        std::vector<KivRecord> records = CallLogView::lastCall();
-        size_t first = 0;
-        while (first < records.size() && records[first].kind != kKivEndParams) ++first;
-        records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(first + 1));
-        return records;
-    }
-
-    testsupport::HostWaveforms waveforms_{host_};
+    HostWaveforms waveforms_{host_};
 };
 
 class WaveformReadTable : public WaveformReadTest, public testing::WithParamInterface<WaveformRead> {};
@@ -234,7 +175,7 @@ TEST_P(WaveformReadTable, ReachesItsEntryFillsTheWaveformsAndRecordsTheCall)
     ASSERT_EQ(filled.size(), channels);
     const uint32_t elements = r.kind == kDigital ? kFilledSamples * kFilledLines : kFilledSamples;
     for (uint32_t c = 0; c < channels; ++c) {
-        const testsupport::WaveformState state = waveforms_.state(filled[c]);
+        const WaveformState state = waveforms_.state(filled[c]);
         EXPECT_EQ(state.kind, r.kind);
         EXPECT_EQ(state.sampleCount, static_cast<int32_t>(kFilledSamples));
         EXPECT_EQ(state.lineCount, static_cast<int32_t>(lines));
@@ -248,24 +189,17 @@ TEST_P(WaveformReadTable, ReachesItsEntryFillsTheWaveformsAndRecordsTheCall)
 
     EXPECT_EQ(CallLogView::lastApiName(), r.name);
     const std::vector<KivRecord> records = CallLogView::lastCall();
-    std::vector<ExpectedRecord> expected = {
-        {kKivParam, 0, "taskName", 1, std::strlen(kTaskName), kTypeText},
-        r.duration ? ExpectedRecord{kKivParam, 1, "duration", 8, 8, kTypeF64}
-                   : ExpectedRecord{kKivParam, 1, "numSamples", 4, 4, kTypeI32},
-        {kKivParam, 2, "timeout", 8, 8, kTypeF64},
-        {kKivEndParams, 3, "", 0, 0, 0},
-    };
+    std::vector<ExpectedRecord> expected =
+        inputRecords(kTaskName, {"taskName", r.duration ? "duration" : "numSamples", "timeout"});
     // A digital waveform records a byte a sample, whatever its lines.
     const uint64_t dataBytes = r.kind == kDigital ? kFilledSamples : kFilledSamples * 8;
     for (uint32_t c = 0; c < channels; ++c) {
-        const std::string name = r.holds == Holds::array ? "waveformArray[" + std::to_string(c) + "]" : "hWaveform";
+        const std::string name = recordName(r.holds, c);
         for (ExpectedRecord& one : waveformRecords(name, 2 * c, r.kind, dataBytes)) expected.push_back(one);
     }
     const uint32_t errorIndex = 2 * channels;
     const bool hostForm = std::string(r.errorRecord) == kHostTextRecord;
-    expected.push_back({kKivReturn, errorIndex, r.errorRecord, 1, hostForm ? std::strlen(kHostText) : 0, kTypeText});
-    expected.push_back({kKivFunctionReturn, errorIndex + 1, "", 4, 4, kTypeFunctionStatus});
-    expected.push_back({kKivEndReturns, errorIndex + 2, "", 0, 0, 0});
+    expected = joined({expected, closingReturns(errorIndex, r.errorRecord, hostForm ? std::strlen(kHostText) : 0)});
     CallLogView::expect(records, expected);
     ASSERT_EQ(records.size(), expected.size());
 
@@ -277,7 +211,7 @@ TEST_P(WaveformReadTable, ReachesItsEntryFillsTheWaveformsAndRecordsTheCall)
     }
     EXPECT_EQ(CallLogView::value<double>(records[2]), kTimeout);
     for (uint32_t c = 0; c < channels; ++c) {
-        const testsupport::WaveformState state = waveforms_.state(filled[c]);
+        const WaveformState state = waveforms_.state(filled[c]);
         const KivRecord& deltaX = records[4 + 2 * c];
         const KivRecord& samples = records[5 + 2 * c];
         EXPECT_EQ(CallLogView::value<double>(deltaX), state.dt);
@@ -325,11 +259,9 @@ TEST_F(WaveformReadTest, AnUnknownTaskEmptiesTheHostsWaveformsWithoutRegistering
         }
         // The pool holds no task of the value, so the log has no name for it.
         EXPECT_EQ(std::string(CallLogView::lastCall()[0].name), r.duration ? "duration" : "numSamples");
-        const std::vector<KivRecord> returns = returnsOfLastCall();
+        const std::vector<KivRecord> returns = returnsOf(CallLogView::lastCall());
         const auto index = static_cast<uint32_t>(expected.size());
-        expected.push_back({kKivReturn, index, r.errorRecord, 1, textOf(errorInfo).size(), kTypeText});
-        expected.push_back({kKivFunctionReturn, index + 1, "", 4, 4, kTypeFunctionStatus});
-        expected.push_back({kKivEndReturns, index + 2, "", 0, 0, 0});
+        expected = joined({expected, closingReturns(index, r.errorRecord, textOf(errorInfo).size())});
         CallLogView::expect(returns, expected);
         ASSERT_EQ(returns.size(), expected.size());
         EXPECT_EQ(CallLogView::text(returns[index]), textOf(errorInfo).substr(0, kKivDataLength));
@@ -351,12 +283,8 @@ TEST_F(WaveformReadTest, ANullWaveformIsRefusedInsideTheRegistrationAndRecordsNo
         EXPECT_TRUE(holdsErrorText(errorInfo));
         EXPECT_EQ(cleanupLog().substr(before.size()), registrationAndRemoval(task));
         EXPECT_TRUE(plugin().calls().empty());
-        const std::vector<KivRecord> returns = returnsOfLastCall();
-        CallLogView::expect(returns, {
-                                         {kKivReturn, 0, r.errorRecord, 1, textOf(errorInfo).size(), kTypeText},
-                                         {kKivFunctionReturn, 1, "", 4, 4, kTypeFunctionStatus},
-                                         {kKivEndReturns, 2, "", 0, 0, 0},
-                                     });
+        const std::vector<KivRecord> returns = returnsOf(CallLogView::lastCall());
+        CallLogView::expect(returns, closingReturns(0, r.errorRecord, textOf(errorInfo).size()));
         ASSERT_EQ(returns.size(), 3u);
         EXPECT_EQ(CallLogView::value<int32_t>(returns[1]), kInvalidParameter);
     }
@@ -371,14 +299,12 @@ TEST_F(WaveformReadTest, AnArrayRecordsItsFirstFiveWaveformsOnly)
 
     std::vector<ExpectedRecord> expected;
     for (uint32_t i = 0; i < 5; ++i) {
-        for (ExpectedRecord& one : waveformRecords("waveformArray[" + std::to_string(i) + "]", 2 * i, kAnalog, 16)) {
+        for (ExpectedRecord& one : waveformRecords(recordName(Holds::array, i), 2 * i, kAnalog, 16)) {
             expected.push_back(one);
         }
     }
-    expected.push_back({kKivReturn, 10, kHostTextRecord, 1, 0, kTypeText});
-    expected.push_back({kKivFunctionReturn, 11, "", 4, 4, kTypeFunctionStatus});
-    expected.push_back({kKivEndReturns, 12, "", 0, 0, 0});
-    CallLogView::expect(returnsOfLastCall(), expected);
+    expected = joined({expected, closingReturns(10, kHostTextRecord, 0)});
+    CallLogView::expect(returnsOf(CallLogView::lastCall()), expected);
     EXPECT_EQ(waveforms_.calls(WaveformCall::item), 5);
 }
 
@@ -415,7 +341,7 @@ class RecordedSamplesTable : public WaveformReadTest, public testing::WithParamI
 TEST_P(RecordedSamplesTable, TheLogReadsOnlyWhatTheBlockHolds)
 {
     const RecordedSamples& c = GetParam();
-    const WaveformRead& r = readOf(c.read);
+    const WaveformRead& r = rowNamed(kReads, c.read);
     const uint64_t task = createTask(kTaskName);
     void* const data = hostData(r.holds, c.kind, c.samples, c.lines);
 
@@ -424,10 +350,10 @@ TEST_P(RecordedSamplesTable, TheLogReadsOnlyWhatTheBlockHolds)
     std::vector<ExpectedRecord> expected;
     const size_t waveformCount = waveformsOf(r.holds, data).size();
     for (uint32_t i = 0; i < waveformCount; ++i) {
-        const std::string name = r.holds == Holds::array ? "waveformArray[" + std::to_string(i) + "]" : "hWaveform";
+        const std::string name = recordName(r.holds, i);
         for (ExpectedRecord& one : waveformRecords(name, 2 * i, r.kind, c.dataBytes)) expected.push_back(one);
     }
-    std::vector<KivRecord> returns = returnsOfLastCall();
+    std::vector<KivRecord> returns = returnsOf(CallLogView::lastCall());
     ASSERT_EQ(returns.size(), expected.size() + 3);
     returns.resize(expected.size());
     CallLogView::expect(returns, expected);
@@ -467,7 +393,7 @@ class HostRefusalTable : public WaveformReadTest, public testing::WithParamInter
 TEST_P(HostRefusalTable, SkipsTheWaveformAndGivesBackWhatWasFetched)
 {
     const HostRefusal& c = GetParam();
-    const WaveformRead& r = readOf(c.read);
+    const WaveformRead& r = rowNamed(kReads, c.read);
     const uint64_t task = createTask(kTaskName);
     void* const data = hostData(r.holds, r.kind, 2, 1, 3);
     waveforms_.fail(c.call, c.nth, c.result);
@@ -476,13 +402,13 @@ TEST_P(HostRefusalTable, SkipsTheWaveformAndGivesBackWhatWasFetched)
 
     std::vector<ExpectedRecord> expected;
     for (int32_t i : c.recorded) {
-        const std::string name = r.holds == Holds::array ? "waveformArray[" + std::to_string(i) + "]" : "hWaveform";
+        const std::string name = recordName(r.holds, i);
         const auto index = static_cast<uint32_t>(expected.size());
         for (ExpectedRecord& one : waveformRecords(name, index, r.kind, r.kind == kAnalog ? 16 : 2)) {
             expected.push_back(one);
         }
     }
-    std::vector<KivRecord> returns = returnsOfLastCall();
+    std::vector<KivRecord> returns = returnsOf(CallLogView::lastCall());
     ASSERT_EQ(returns.size(), expected.size() + 3);
     EXPECT_EQ(CallLogView::value<int32_t>(returns[expected.size() + 1]), 0);
     returns.resize(expected.size());

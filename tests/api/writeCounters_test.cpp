@@ -2,189 +2,18 @@
 // duty cycle before the frequency), the pairs of a host array as one sample each, of every channel
 // or of the one channel; the log counts the values of the pairs.
 
-#include "callLogView.h"
-#include "hostSessions.h"
-#include "taskExports.h"
-#include "zuotai_tt_mbcs/samples.h"
+#include "sampleWrites.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using testsupport::CallLogView;
-using testsupport::ExpectedRecord;
+using namespace testsupport;
 
-constexpr int32_t kInvalidParameter = -52005;
-// Above 32 bits, so that the host's count shows which half it received.
-constexpr int64_t kPluginCount = (int64_t{5} << 32) | 7;
-constexpr int32_t kHostCount = 7;
-constexpr double kTimeout = 2.5;
-// Not 1, so that the entry's 1 shows the conversion; the log keeps the 2.
-constexpr uint8_t kAutoStart = 2;
-constexpr int32_t kBoolCode = 21;
-constexpr int32_t kI32Code = 3;
-
-// An input recorded after the flag: name, element size, type code and the bytes recorded.
-struct Logged {
-    std::string name;
-    uint32_t elementSize;
-    int32_t typeCode;
-    std::string bytes;
-};
-template <class T> Logged logged(std::string name, int32_t typeCode, std::vector<T> values)
-{
-    return {std::move(name), sizeof(T), typeCode,
-            std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T))};
-}
-Logged sizeLogged(std::string name, int32_t size)
-{
-    return logged<int32_t>(std::move(name), kI32Code, {size});
-}
-
-// One export as the table drives it: the call (with the count's location), the entry's line,
-// the inputs recorded after the flag.
-struct WriteCase {
-    const char* name;
-    std::function<int32_t(int32_t* numSamplesWritten)> write;
-    std::string line;
-    std::vector<Logged> data;
-    int32_t flagCode = kBoolCode;
-};
-
-class WriteCounterTest : public testsupport::TaskExportTest {
-protected:
-    void TearDown() override
-    {
-        for (uint8_t** handle : arrays_) host_.entry<int32_t(uint8_t**)>("DSDisposeHandle")(handle);
-        arrays_.clear();
-        TaskExportTest::TearDown();
-    }
-
-    // A host array of the sizes: one dimension with the elements from offset 4 (8 for elements
-    // of doubles), two from offset 8.
-    template <class T> OtArray array(std::vector<int32_t> sizes, std::vector<T> values)
-    {
-        const size_t offset = sizes.size() == 2 || alignof(T) == 8 ? 8 : 4;
-        uint8_t** handle = host_.entry<uint8_t**(size_t)>("DSNewHandle")(offset + values.size() * sizeof(T));
-        std::memcpy(*handle, sizes.data(), sizes.size() * sizeof(int32_t));
-        if (!values.empty()) std::memcpy(*handle + offset, values.data(), values.size() * sizeof(T));
-        arrays_.push_back(handle);
-        return reinterpret_cast<OtArray>(handle);
-    }
-
-    // The export over the task and its data, as a row calls it.
-    template <class Data>
-    std::function<int32_t(int32_t*)> over(int32_t (*write)(uint64_t, double, uint8_t, Data, int32_t*, OtString),
-                                          uint64_t task, Data data)
-    {
-        return [=, this](int32_t* written) { return write(task, kTimeout, kAutoStart, data, written, text("")); };
-    }
-
-    std::string cleanupCalls() const
-    {
-        const std::string log = testsupport::sessionLog(host_);
-        std::string calls;
-        for (size_t at = log.find("RTSetCleanupProc"); at != std::string::npos; at = log.find("RTSetCleanupProc", at)) {
-            const size_t end = log.find('\n', at);
-            calls += log.substr(at, end - at + 1);
-            at = end;
-        }
-        return calls;
-    }
-    std::string registration(uint64_t task) const
-    {
-        return "RTSetCleanupProc(" + testsupport::procedureText(&KexAbortTaskFromOTAbortButton) + "|" +
-               std::to_string(task) + "|6)\n";
-    }
-    static constexpr const char* kRemoval = "RTSetCleanupProc(null|0|6)\n";
-
-    // The write with the log on, over a task of that name: the entry's line, the low half of its
-    // count, the records.
-    void expectWrite(const WriteCase& c, const std::string& taskName)
-    {
-        SCOPED_TRACE(c.name);
-        plugin().reset();
-        plugin().setResult(c.line.substr(0, c.line.find('(')).c_str(), kPluginCount);
-        int32_t written = -1;
-        EXPECT_EQ(c.write(&written), 0);
-        EXPECT_EQ(written, kHostCount);
-        EXPECT_EQ(plugin().calls(), std::vector<std::string>{c.line});
-
-        EXPECT_EQ(CallLogView::lastApiName(), c.name);
-        const auto records = CallLogView::lastCall();
-        std::vector<ExpectedRecord> expected = {
-            {kKivParam, 0, "taskName", 1, taskName.size(), 79},
-            {kKivParam, 1, "timeout", 8, 8, 19},
-            {kKivParam, 2, "autoStart", 1, 1, c.flagCode},
-        };
-        for (const Logged& data : c.data) {
-            expected.push_back(
-                {kKivParam, uint32_t(expected.size()), data.name, data.elementSize, data.bytes.size(), data.typeCode});
-        }
-        const auto params = uint32_t(expected.size());
-        expected.insert(expected.end(), {
-                                            {kKivEndParams, params, "", 0, 0, 0},
-                                            {kKivReturn, 0, "*numSamplesWritten", 4, 4, 1},
-                                            {kKivReturn, 1, "extendedErrorInfoForKiv", 1, 0, 79},
-                                            {kKivFunctionReturn, 2, "", 4, 4, 23},
-                                            {kKivEndReturns, 3, "", 0, 0, 0},
-                                        });
-        CallLogView::expect(records, expected);
-        if (records.size() != expected.size()) return;
-        EXPECT_EQ(CallLogView::text(records[0]), taskName);
-        EXPECT_EQ(CallLogView::value<double>(records[1]), kTimeout);
-        EXPECT_EQ(CallLogView::value<uint8_t>(records[2]), kAutoStart);
-        for (size_t i = 0; i < c.data.size(); ++i) {
-            EXPECT_EQ(CallLogView::text(records[3 + i]), c.data[i].bytes) << c.data[i].name;
-        }
-        EXPECT_EQ(CallLogView::value<int32_t>(records[params + 1]), kHostCount);
-        EXPECT_EQ(records[params + 3].flag, 1);
-    }
-
-    // With the log on, a null count location is refused before the task is looked up, and the
-    // returns leave it out instead of reading it.
-    void expectNullCountRefused(const WriteCase& c)
-    {
-        SCOPED_TRACE(c.name);
-        plugin().reset();
-        const std::string cleanups = cleanupCalls();
-        EXPECT_EQ(c.write(nullptr), kInvalidParameter);
-        EXPECT_TRUE(plugin().calls().empty());
-        EXPECT_EQ(cleanupCalls(), cleanups);
-        const auto records = CallLogView::lastCall();
-        const uint32_t params = 3 + uint32_t(c.data.size());
-        ASSERT_EQ(records.size(), params + 4);
-        const std::vector<KivRecord> returns(records.end() - 3, records.end());
-        CallLogView::expect(returns, {
-                                         {kKivReturn, 0, "extendedErrorInfoForKiv", 1, returns[0].byteCount, 79},
-                                         {kKivFunctionReturn, 1, "", 4, 4, 23},
-                                         {kKivEndReturns, 2, "", 0, 0, 0},
-                                     });
-        EXPECT_EQ(CallLogView::text(returns[0]).rfind("<append>", 0), 0u);
-        EXPECT_EQ(CallLogView::value<int32_t>(returns[1]), kInvalidParameter);
-    }
-
-private:
-    std::vector<uint8_t**> arrays_;
-};
-
-constexpr int32_t kF64Code = 19;
-constexpr int32_t kU32Code = 1;
-constexpr int32_t kF64ArrayCode = 20;
-constexpr int32_t kU32ArrayCode = 2;
-
-// The host's records: {duty cycle, frequency} or {high time, low time}; {high ticks, low ticks}.
-struct PairF64 {
-    double first, second;
-};
-struct PairU32 {
-    uint32_t high, low;
-};
+class WriteCounterTest : public SampleWriteTest {};
 
 TEST_F(WriteCounterTest, EachCounterWriteHandsItsEntryThePairsAndRecordsTheirValues)
 {
@@ -200,68 +29,57 @@ TEST_F(WriteCounterTest, EachCounterWriteHandsItsEntryThePairsAndRecordsTheirVal
         {"KexWrite1Chan1SampCtrFreq",
          one(KexWrite1Chan1SampCtrFreq, 1000.0, 0.25),
          "writeScalarCounterDutyCycleAndFrequencyF64(task1,10132,1,2.5,{0.25,1000})",
-         {logged<double>("frequency", kF64Code, {1000}), logged<double>("dutyCycle", kF64Code, {0.25})}},
+         {logged<double>("frequency", kLoggedF64, {1000}), logged<double>("dutyCycle", kLoggedF64, {0.25})}},
         {"KexWrite1Chan1SampCtrTime",
          one(KexWrite1Chan1SampCtrTime, 0.125, 0.375),
          "writeScalarCounterHighAndLowTimesF64(task1,10132,1,2.5,{0.125,0.375})",
-         {logged<double>("highTime", kF64Code, {0.125}), logged<double>("lowTime", kF64Code, {0.375})}},
+         {logged<double>("highTime", kLoggedF64, {0.125}), logged<double>("lowTime", kLoggedF64, {0.375})}},
         {"KexWrite1Chan1SampCtrTicks",
          one(KexWrite1Chan1SampCtrTicks, 3u, 4000000000u),
          "writeScalarCounterHighAndLowTicksU32(task1,10132,1,2.5,{3,4000000000})",
-         {logged<uint32_t>("highTicks", kU32Code, {3}), logged<uint32_t>("lowTicks", kU32Code, {4000000000u})}},
+         {logged<uint32_t>("highTicks", kLoggedU32, {3}), logged<uint32_t>("lowTicks", kLoggedU32, {4000000000u})}},
         {"KexWriteNChan1SampCtrFreq",
          over(KexWriteNChan1SampCtrFreq, task, twoFrequencies),
          "writeVectorCounterDutyCycleAndFrequencyF64(task1,10132,{2x1:{0.5,100},{0.25,200}},{0,0},1,2.5)",
-         {sizeLogged("data.size", 2), logged<double>("data", kF64ArrayCode, {0.5, 100})}},
+         {sizeLogged("data.size", 2), logged<double>("data", kLoggedF64Array, {0.5, 100})}},
         {"KexWriteNChan1SampCtrTime",
          over(KexWriteNChan1SampCtrTime, task, array<PairF64>({1}, {{0.125, 0.5}})),
          "writeVectorCounterHighAndLowTimesF64(task1,10132,{1x1:{0.125,0.5}},{0,0},1,2.5)",
-         {sizeLogged("data.size", 1), logged<double>("data", kF64ArrayCode, {0.125})}},
+         {sizeLogged("data.size", 1), logged<double>("data", kLoggedF64Array, {0.125})}},
         {"KexWriteNChan1SampCtrTicks",
          over(KexWriteNChan1SampCtrTicks, task, threeTicks),
          "writeVectorCounterHighAndLowTicksU32(task1,10132,{3x1:{1,2},{3,4},{5,6}},{0,0},1,2.5)",
-         {sizeLogged("data.size", 3), logged<uint32_t>("data", kU32ArrayCode, {1, 2, 3})}},
+         {sizeLogged("data.size", 3), logged<uint32_t>("data", kLoggedU32Array, {1, 2, 3})}},
         {"KexWrite1ChanNSampCtrFreq",
          over(KexWrite1ChanNSampCtrFreq, task, array<PairF64>({3}, {{0.5, 10}, {0.75, 20}, {0.25, 30}})),
          "writeVectorCounterDutyCycleAndFrequencyF64(task1,10132,{1x3:{0.5,10},{0.75,20},{0.25,30}},{0,0},1,2.5)",
-         {sizeLogged("data.size", 3), logged<double>("data", kF64ArrayCode, {0.5, 10, 0.75})}},
+         {sizeLogged("data.size", 3), logged<double>("data", kLoggedF64Array, {0.5, 10, 0.75})}},
         {"KexWrite1ChanNSampCtrFreq",
          over(KexWrite1ChanNSampCtrFreq, task, array<PairF64>({0}, {})),
          "writeVectorCounterDutyCycleAndFrequencyF64(task1,10132,{0x0:},{0,0},1,2.5)",
-         {sizeLogged("data.size", 0), logged<double>("data", kF64ArrayCode, {})}},
+         {sizeLogged("data.size", 0), logged<double>("data", kLoggedF64Array, {})}},
         {"KexWrite1ChanNSampCtrTime",
          over(KexWrite1ChanNSampCtrTime, task, twoFrequencies),
          "writeVectorCounterHighAndLowTimesF64(task1,10132,{1x2:{0.5,100},{0.25,200}},{0,0},1,2.5)",
-         {sizeLogged("data.size", 2), logged<double>("data", kF64ArrayCode, {0.5, 100})}},
+         {sizeLogged("data.size", 2), logged<double>("data", kLoggedF64Array, {0.5, 100})}},
         {"KexWrite1ChanNSampCtrTicks",
          over(KexWrite1ChanNSampCtrTicks, task,
               array<PairU32>(
                   {10}, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {19, 20}})),
          "writeVectorCounterHighAndLowTicksU32(task1,10132,{1x10:{1,2},{3,4},{5,6},{7,8},{9,10},{11,12},{13,14},"
          "{15,16},...},{0,0},1,2.5)",
-         {sizeLogged("data.size", 10), logged<uint32_t>("data", kU32ArrayCode, {1, 2, 3, 4, 5, 6, 7, 8})}},
+         {sizeLogged("data.size", 10), logged<uint32_t>("data", kLoggedU32Array, {1, 2, 3, 4, 5, 6, 7, 8})}},
     };
     for (const WriteCase& c : cases) expectWrite(c, "counterWriter");
     for (const WriteCase& c : cases) expectNullCountRefused(c);
 }
 
-// Each array write builds its buffer inside the abort registration; a null array fails there.
 TEST_F(WriteCounterTest, ANullArrayFailsInItsBufferWithTheAbortButtonRegistered)
 {
     const uint64_t task = createTask();
-    using ArrayWrite = int32_t (*)(uint64_t, double, uint8_t, OtArray, int32_t*, OtString);
-    const ArrayWrite writes[] = {KexWriteNChan1SampCtrFreq, KexWriteNChan1SampCtrTime, KexWriteNChan1SampCtrTicks,
-                                 KexWrite1ChanNSampCtrFreq, KexWrite1ChanNSampCtrTime, KexWrite1ChanNSampCtrTicks};
-    for (const ArrayWrite write : writes) {
-        const std::string before = cleanupCalls();
-        int32_t written = -1;
-        OtString errorInfo = text("");
-        EXPECT_EQ(write(task, 1.0, 1, nullptr, &written, errorInfo), kInvalidParameter);
-        EXPECT_EQ(written, 0);
-        EXPECT_TRUE(holdsErrorText(errorInfo));
-        EXPECT_EQ(cleanupCalls().substr(before.size()), registration(task) + kRemoval);
-    }
-    EXPECT_TRUE(plugin().calls().empty());
+    expectNullArraysFailInTheirBuffers(task, {KexWriteNChan1SampCtrFreq, KexWriteNChan1SampCtrTime,
+                                              KexWriteNChan1SampCtrTicks, KexWrite1ChanNSampCtrFreq,
+                                              KexWrite1ChanNSampCtrTime, KexWrite1ChanNSampCtrTicks});
 }
 
 } // namespace

@@ -15,6 +15,23 @@
 
 namespace testsupport {
 
+// The type codes under which the call log records what the exports hand it.
+enum LoggedType : int32_t {
+    kLoggedU32 = 1,
+    kLoggedU32Array = 2,
+    kLoggedI32 = 3,
+    kLoggedI32Array = 4,
+    kLoggedU8 = 9,
+    kLoggedU8Array = 10,
+    kLoggedF64 = 19,
+    kLoggedF64Array = 20,
+    kLoggedBool = 21,
+    kLoggedStatus = 23,
+    kLoggedText = 79,
+    kLoggedF64As81 = 81,
+    kLoggedEnum = 103,
+};
+
 // One record as a test writes it down: kind, index, name, element size, byte count, type code.
 struct ExpectedRecord {
     int32_t kind;

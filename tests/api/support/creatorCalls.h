@@ -27,20 +27,6 @@ inline std::vector<std::string> creatorCalls(const PluginStandin& plugin)
     return lines;
 }
 
-// The type codes under which the call log records what the creators hand it.
-enum LoggedType : int32_t {
-    kLoggedU32 = 1,
-    kLoggedI32 = 3,
-    kLoggedI32Array = 4,
-    kLoggedF64 = 19,
-    kLoggedF64Array = 20,
-    kLoggedBool = 21,
-    kLoggedStatus = 23,
-    kLoggedText = 79,
-    kLoggedF64As81 = 81,
-    kLoggedEnum = 103,
-};
-
 // A record as a test writes it down: name, element size, byte count, type code, and what its data
 // must hold, where given.
 struct LoggedParam {
