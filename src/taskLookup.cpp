@@ -9,11 +9,6 @@ TaskPtr lookupTask(uint64_t taskValue, zuerr::Status& status)
     return lookupTaskThrough(foundation::startup::getTaskPool, taskValue, status);
 }
 
-TaskPtr findTaskInPool(uint64_t taskValue, zuerr::Status& status)
-{
-    return lookupTaskThrough(foundation::startup::peekTaskPool, taskValue, status);
-}
-
 void taskNameForLog(uint64_t taskValue, std::string& name) noexcept
 {
     taskNameForLogThrough(foundation::startup::getTaskPool, taskValue, name);

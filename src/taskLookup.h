@@ -4,6 +4,7 @@
 // pointer for the reads and writes. Exceptions become the status as everywhere in this layer;
 // the log's name never fails.
 
+#include "foundation/startup/sharedObjects.h"
 #include "zuerr/errors.h"
 #include "zuotai/ITaskPool.h"
 #include "zuotai/exception.h"
@@ -59,7 +60,10 @@ void taskNameForLogThrough(PoolAccessor&& poolOf, uint64_t taskValue, std::strin
 // accessor, which runs the start-up on first need; findTaskInPool through the published pointer,
 // for the reads and writes.
 TaskPtr lookupTask(uint64_t taskValue, zuerr::Status& status);
-TaskPtr findTaskInPool(uint64_t taskValue, zuerr::Status& status);
+inline TaskPtr findTaskInPool(uint64_t taskValue, zuerr::Status& status)
+{
+    return lookupTaskThrough(foundation::startup::peekTaskPool, taskValue, status);
+}
 void taskNameForLog(uint64_t taskValue, std::string& name) noexcept;
 
 } // namespace nZUOTAI100

@@ -93,17 +93,6 @@ Status::Status(const StatusFields& source) noexcept
     code = source.code;
 }
 
-Status::~Status()
-{
-    release();
-}
-
-void Status::release()
-{
-    code = 0;
-    allocator(this, 0);
-}
-
 bool Status::setCode(int32_t newCode)
 {
     return replaceCode(*this, newCode);

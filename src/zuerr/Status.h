@@ -47,7 +47,7 @@ public:
     // Copy construction: the code and a copy of the text (-52000 when the text cannot be copied).
     explicit Status(const StatusFields& source) noexcept;
     Status(const Status& source) noexcept : Status(static_cast<const StatusFields&>(source)) {}
-    ~Status();
+    ~Status() { release(); }
     Status& operator=(const Status&) = delete;
 
     bool isError() const { return code < 0; }
@@ -58,7 +58,13 @@ public:
     bool mergeFrom(const StatusFields& other);
     bool moveFrom(StatusFields& other);
     bool setJsonText(const char* text);
-    void release(); // code 0, buffer freed
+    // Code 0, buffer freed. Most statuses never had a buffer, and the allocator's call would cost
+    // every call its free().
+    void release()
+    {
+        code = 0;
+        if (info != nullptr || capacity != 0) allocator(this, 0);
+    }
 
     // The error pattern: unless an error already stands, take the code and write
     // "error_constant", "file", "line" and "component". The cursor after them takes the

@@ -15,7 +15,8 @@ constexpr host::MgErr kAccepted = 0;
 tOTAbortRegistrar::tOTAbortRegistrar(host::CleanupProcedure abortProcedure, uint64_t taskValue, zuerr::Status& status)
 {
     if (status.isError()) return;
-    registered_ = host::RTSetCleanupProc(abortProcedure, taskValue, kAbortCleanupMode) == kAccepted;
+    setCleanupProc_ = host::RTSetCleanupProc.address();
+    registered_ = setCleanupProc_(abortProcedure, taskValue, kAbortCleanupMode) == kAccepted;
     if (registered_) return;
     // Only a refusal needs the platform record, which every read and write would pay for.
     zuerr::PlatformStatusAdapter adapter(status);
@@ -24,7 +25,7 @@ tOTAbortRegistrar::tOTAbortRegistrar(host::CleanupProcedure abortProcedure, uint
 
 tOTAbortRegistrar::~tOTAbortRegistrar()
 {
-    if (registered_) host::RTSetCleanupProc(nullptr, 0, kAbortCleanupMode);
+    if (registered_) setCleanupProc_(nullptr, 0, kAbortCleanupMode);
 }
 
 } // namespace nZUOTAI100

@@ -23,6 +23,8 @@ public:
     bool isRegistered() const { return registered_; }
 
 private:
+    // Bound once for both calls: the host module does not change within the scope.
+    decltype(host::RTSetCleanupProc)::Pointer setCleanupProc_ = nullptr;
     bool registered_ = false;
 };
 

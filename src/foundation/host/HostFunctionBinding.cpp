@@ -46,8 +46,9 @@ struct EntryView {
     bool isFree() const { return module == nullptr && stamp == 0 && address == nullptr; }
 };
 
-// False while a writer is at the entry or when it changed under the reader.
-bool readEntry(const BindingEntry& entry, EntryView& view)
+// False while a writer is at the entry or when it changed under the reader. It and findCached
+// are the path of every host call, so they are inlined into it.
+[[gnu::always_inline]] inline bool readEntry(const BindingEntry& entry, EntryView& view)
 {
     view.sequence = entry.sequence.load(std::memory_order_acquire);
     if ((view.sequence & 1) != 0) return false;
@@ -71,7 +72,7 @@ void publishEntry(BindingEntry& entry, const EntryView& seen, HMODULE module, ui
     entry.sequence.store(seen.sequence + 2, std::memory_order_release);
 }
 
-HostAddress findCached(const HostFunctionBinding& binding, HMODULE module, uint32_t stamp)
+[[gnu::always_inline]] inline HostAddress findCached(const HostFunctionBinding& binding, HMODULE module, uint32_t stamp)
 {
     EntryView view;
     for (const BindingEntry& entry : binding.entries) {
@@ -127,6 +128,7 @@ HostAddress resolveHostFunction(HostFunctionBinding& binding)
     HMODULE module = findHostModule();
     if (module == nullptr) endProcess(kNoHostMessage);
     const uint32_t stamp = moduleStamp(module);
+    if (HostAddress cached = findCached(binding, module, stamp)) return cached;
     HostAddress address = lookupBinding(binding, module, stamp);
     if (address == nullptr) address = takeOverUnloaded(binding, module, stamp);
     if (address == nullptr) address = lookupBinding(binding, module, stamp);

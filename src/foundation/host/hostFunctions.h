@@ -58,7 +58,10 @@ HostAddress resolve(HostFunction function);
 template <HostFunction function, class Signature> struct HostCall;
 
 template <HostFunction function, class Result, class... Args> struct HostCall<function, Result(Args...)> {
-    Result operator()(Args... args) const { return reinterpret_cast<Result (*)(Args...)>(resolve(function))(args...); }
+    using Pointer = Result (*)(Args...);
+    // The address alone, for a scope that makes several calls on one thread.
+    Pointer address() const { return reinterpret_cast<Pointer>(resolve(function)); }
+    Result operator()(Args... args) const { return address()(args...); }
 };
 
 #define ZT_HOST_FUNCTION_CALL(name, signature) inline constexpr HostCall<HostFunction::name, signature> name{};

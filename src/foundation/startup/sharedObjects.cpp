@@ -29,6 +29,9 @@
 #include <utility>
 
 namespace foundation::startup {
+
+std::atomic<nZUOTAI100::ITaskPool*> detail::gPublishedPool{nullptr};
+
 namespace {
 
 using zuhtl::SharedPtr;
@@ -77,8 +80,6 @@ SharedObjects& published()
     static SharedObjects* objects = new SharedObjects;
     return *objects;
 }
-
-std::atomic<nZUOTAI100::ITaskPool*> gPublishedPool{nullptr};
 
 struct CallOnceRecord {
     std::atomic<uint32_t> done{0};
@@ -187,7 +188,7 @@ void initializeSharedObjects(zuerr::Status& status)
         SharedObjects built;
         buildSharedObjects(built);
         published() = std::move(built);
-        gPublishedPool.exchange(published().taskPool.get());
+        detail::gPublishedPool.exchange(published().taskPool.get());
     } catch (const std::exception&) {
         nZUOTAI100::statusFromCurrentException(status);
     }
@@ -279,13 +280,6 @@ zuhtl::SharedPtr<nZUOTAI100::OTTaskInterface> getOTTaskInterface(zuerr::Status& 
     return access([](const SharedObjects& objects) { return objects.sibling; }, status);
 }
 
-nZUOTAI100::ITaskPool* peekTaskPool(zuerr::Status& status)
-{
-    if (status.isError()) return nullptr;
-    if (nZUOTAI100::ITaskPool* pool = gPublishedPool.load(std::memory_order_acquire)) return pool;
-    return getTaskPool(status).get();
-}
-
 void releaseSharedObjects()
 {
     if (!started()) return;
@@ -293,7 +287,7 @@ void releaseSharedObjects()
     objects.sibling = {};
     objects.siblingObject.reset();
     objects.ownModule.reset();
-    gPublishedPool.exchange(nullptr);
+    detail::gPublishedPool.exchange(nullptr);
     objects.taskPool = {};
     objects.taskPoolObject.reset();
     objects.pluginManager = {};

@@ -8,6 +8,7 @@
 #include "zuerr/Status.h"
 #include "zuhtl/SharedPtr.h"
 
+#include <atomic>
 #include <string>
 
 namespace nZUOTAI100 {
@@ -41,8 +42,19 @@ zuhtl::SharedPtr<nZUOTAI100::ITimingSourceFactory> getTimingSourceFactory(zuerr:
 zuhtl::SharedPtr<nZUOTAI100::ITimingSourceRegistrar> getTimingSourceRegistrar(zuerr::Status& status);
 zuhtl::SharedPtr<nZUOTAI100::OTTaskInterface> getOTTaskInterface(zuerr::Status& status);
 
+namespace detail {
+// Set by a successful start-up, cleared by the teardown.
+extern std::atomic<nZUOTAI100::ITaskPool*> gPublishedPool;
+} // namespace detail
+
 // The task lookups' fast path: after a successful start-up one read of a pointer, no reference.
-nZUOTAI100::ITaskPool* peekTaskPool(zuerr::Status& status);
+// Inline, as every read and write starts with it.
+inline nZUOTAI100::ITaskPool* peekTaskPool(zuerr::Status& status)
+{
+    if (status.isError()) return nullptr;
+    if (nZUOTAI100::ITaskPool* pool = detail::gPublishedPool.load(std::memory_order_acquire)) return pool;
+    return getTaskPool(status).get();
+}
 
 // The teardown behind clearCaches: releases the pool, the plug-in manager, the storage library,
 // the sibling library and the hold on this library's own module. Nothing is rebuilt afterwards.

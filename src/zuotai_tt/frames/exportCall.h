@@ -24,7 +24,21 @@ enum class Report : uint8_t {
     errorsAndNotDone,  // also the warning 200052 (the control exports)
     errorsAndWarnings, // any status but 0
 };
-bool reports(Report report, int32_t code);
+// The warning with which a control action reports that the task is not done yet.
+inline constexpr int32_t kWarningNotDone = 200052;
+
+inline bool reports(Report report, int32_t code)
+{
+    switch (report) {
+    case Report::errors:
+        return code < 0;
+    case Report::errorsAndNotDone:
+        return code < 0 || code == kWarningNotDone;
+    case Report::errorsAndWarnings:
+        return code != 0;
+    }
+    return false;
+}
 
 // Where the call log finds the extended error text among the returns.
 enum class ErrorRecord : uint8_t {
@@ -127,11 +141,24 @@ private:
     }
 
     // Writes the text into the host's handle (when given), disposes the log's own text, releases
-    // the task and then the status, and returns the status's code.
-    int32_t close(OtString reportInto, OtString logText) noexcept;
+    // the task and then the status, and returns the status's code. Inline, as every export ends
+    // here; the work of a failure or of a recorded call stays out of line.
+    int32_t close(OtString reportInto, OtString logText) noexcept
+    {
+        if (reportInto != nullptr) writeErrorText(reportInto);
+        return release(logText);
+    }
     void writeErrorText(OtString errorInfo) noexcept;
     int32_t closeIntoVariable(OtString* reportInto, OtString logText) noexcept;
-    int32_t release(OtString logText) noexcept;
+    int32_t release(OtString logText) noexcept
+    {
+        if (logText != nullptr) disposeLogText(logText);
+        task_.release();
+        const int32_t code = status_.code;
+        status_.release();
+        return code;
+    }
+    static void disposeLogText(OtString logText) noexcept;
 
     calllog::CallLog log_;
     zuerr::Status status_;

@@ -11,11 +11,6 @@ void TaskCall::lookUp() noexcept
     nZUOTAI100::guarded(status(), [&] { task_ = nZUOTAI100::lookupTask(taskValue_, status()); });
 }
 
-void TaskCall::lookUpFast() noexcept
-{
-    nZUOTAI100::guarded(status(), [&] { task_ = nZUOTAI100::findTaskInPool(taskValue_, status()); });
-}
-
 void TaskCall::recordTaskName(calllog::Records& in) const
 {
     std::string name;

@@ -12,6 +12,7 @@
 //     });
 //     return call.finish(errorInfo);
 
+#include "taskLookup.h"
 #include "zuotai/ITaskPool.h"
 #include "zuotai/tOTAbortRegistrar.h"
 #include "zuotai_tt/frames/exportCall.h"
@@ -52,7 +53,11 @@ public:
     // otherwise. lookUp runs the start-up on first need; lookUpFast reads the published pool
     // (the reads and writes).
     void lookUp() noexcept;
-    void lookUpFast() noexcept;
+    // Flattened: the guard, the lookup's own guard and the published pool in one body.
+    [[gnu::flatten]] void lookUpFast() noexcept
+    {
+        nZUOTAI100::guarded(status(), [&] { task_ = nZUOTAI100::findTaskInPool(taskValue_, status()); });
+    }
 
     // The work on the task, in the protected region; skipped when the lookup gave no task.
     template <class Work> void onTask(Work&& work) noexcept
