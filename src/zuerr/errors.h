@@ -79,6 +79,9 @@ inline constexpr ErrorCode kErrorInvalidSignalTypeExportSignal{-200374, "nZUMSTS
 inline constexpr ErrorCode kErrorUnsupportedSignalTypeExportSignal{-200375,
                                                                    "nZUMSTS::kErrorUnsupportedSignalTypeExportSignal"};
 inline constexpr ErrorCode kErrorNullPointer{-200604, "nZUMSTS::kErrorNULLPtr"};
+// The attribute accessors give the same code under the other symbol.
+inline constexpr ErrorCode kErrorNullPointerAccessor{-200604, "nZUMSTS100::kErrorNULLPtr"};
+inline constexpr ErrorCode kErrorSpecifiedAttrNotValid{-200233, "nZUMSTS100::kErrorSpecifiedAttrNotValid"};
 inline constexpr ErrorCode kErrorMismatchedInputArraySizes{-200672, "nZUMSTS::kErrorMismatchedInputArraySizes"};
 inline constexpr ErrorCode kErrorInvalidDTInsideWfmDataType{-200327, "nZUMSTS::kErrorInvalidDTInsideWfmDataType"};
 inline constexpr ErrorCode kErrorTimingSrcTaskStartedBeforeTimedLoop{

@@ -1,0 +1,174 @@
+#pragma once
+// The frame of every attribute accessor, around its one attribute operation of the task:
+// "taskName", "activeProperty" and "attributeID" recorded (and a setter's value), the task looked
+// up, the value pointer refused when null, a per-attribute accessor's id checked, the active list
+// built, the operation called, a getter's failure value stored after any error, the value
+// recorded among the returns, the extended error text written for an error. The whole body runs
+// in the guard. The value crosses in the form its codec gives (codecs.h):
+//
+//     KEX_EXPORT int32_t getChannelF64AP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
+//                                        double* paramValue, OtString* extendedErrorInfo)
+//     {
+//         return accessors::get<accessors::F64>({__func__, task, activeProperty, attributeID, extendedErrorInfo},
+//                                               paramValue, &ITask::getChannelAttributeF64);
+//     }
+
+#include "codegen/otgeneratedAttributes.h"
+#include "foundation/report/callLog.h"
+#include "zuferry/cpp/CStringList.h"
+#include "zumivraRedir/ITask.h"
+#include "zuotai_tt/frames/nameLists.h"
+#include "zuotai_tt/frames/taskCall.h"
+#include "zuotai_tt_mbcs/hostTypes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace accessors {
+
+using zumivraRedir::ITask;
+using Names = const zuferry_StringList*;
+
+// What an accessor does with its list of active channels or devices.
+enum class Active : uint8_t {
+    parsed, // split at commas into the names the operation applies to
+    logged, // recorded, and otherwise ignored: the operation receives the empty list
+    absent, // no such parameter: the task's own attributes, whose operations take no list
+};
+
+// The arguments and constants of one accessor call. A per-attribute accessor names its own id,
+// and every other id is refused; the value's record name is its own where the export says so.
+struct Call {
+    const char* loggedName;
+    uint64_t task;
+    const OtString* activeProperty;
+    uint32_t attributeID;
+    OtString* errorInfo;
+    Active active = Active::parsed;
+    std::optional<uint32_t> ownId = std::nullopt;
+    const char* valueName = "*paramValue";
+};
+
+// The names of the active list and the list over them, for the length of the operation.
+class ActiveNames {
+public:
+    ActiveNames(const Call& call, zuerr::Status& status)
+        : names_(call.active == Active::parsed ? parsed(call.activeProperty, status) : std::vector<std::string>{}),
+          list_(names_, status)
+    {}
+    Names list() const { return &list_; }
+
+private:
+    static std::vector<std::string> parsed(const OtString* activeProperty, zuerr::Status& status)
+    {
+        return frames::hostNames(activeProperty != nullptr ? *activeProperty : nullptr, status);
+    }
+
+    std::vector<std::string> names_;
+    zuferry::CStringList list_;
+};
+
+// Calls the operation with the active list, or without one for the task's own attributes.
+template <class Operation, class... Args>
+decltype(auto) invoke(ITask& task, Operation operation, Names list, uint32_t attributeID, zuerr::Status& status,
+                      Args&&... args)
+{
+    if constexpr (std::is_invocable_v<Operation, ITask&, Names, uint32_t, Args..., zuerr::Status*>) {
+        return (task.*operation)(list, attributeID, std::forward<Args>(args)..., &status);
+    } else {
+        return (task.*operation)(attributeID, std::forward<Args>(args)..., &status);
+    }
+}
+
+class AccessorCall : public frames::TaskCall {
+public:
+    // Records the parameters: "taskName" when there is a name, "activeProperty" unless the
+    // accessor has none, "attributeID" with the getter's or the setter's code, then `value`'s.
+    template <class ValueRecord>
+    AccessorCall(const Call& call, calllog::TypeCode idCode, ValueRecord&& value) noexcept
+        : TaskCall(call.loggedName, call.task), call_(call)
+    {
+        params([&](calllog::Records& in) {
+            if (call.active != Active::absent) in.hostText("activeProperty", call.activeProperty);
+            in.value("attributeID", call.attributeID, idCode);
+            value(in);
+        });
+        lookUp();
+    }
+
+    // The checks after the lookup, in this order: the value pointer, the accessor's own id.
+    void check(const void* value, bool refusesNull) noexcept
+    {
+        run([&](zuerr::Status& status) {
+            if (refusesNull) refuseNullValue(value, status);
+            if (call_.ownId) refuseOtherId(call_.attributeID, *call_.ownId, status);
+        });
+    }
+
+    // work(task, list, status) in the guard, skipped once the status holds an error.
+    template <class Work> void operate(Work&& work) noexcept
+    {
+        onTask([&](ITask& task, zuerr::Status& status) {
+            if (status.isError()) return;
+            const ActiveNames names(call_, status);
+            work(task, names.list(), status);
+        });
+    }
+
+    template <class Outputs = decltype(frames::noOutputs)>
+    int32_t finish(Outputs&& outputs = frames::noOutputs) noexcept
+    {
+        return TaskCall::finish(call_.errorInfo, outputs);
+    }
+
+    const Call& call() const { return call_; }
+
+private:
+    const Call& call_;
+};
+
+// A getter: the operation's result goes through the codec into *value at once, and after any
+// error the codec's failure value replaces it.
+template <class Codec, class Operation, class... Extra>
+int32_t get(const Call& call, typename Codec::Host* value, Operation operation, Extra&&... extra)
+{
+    AccessorCall frame(call, calllog::kGetAttributeId, [](calllog::Records&) {});
+    frame.check(value, Codec::kRefusesNull);
+    frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
+        Codec::store(value, invoke(task, operation, list, call.attributeID, status, std::forward<Extra>(extra)...),
+                     status);
+    });
+    if (frame.status().isError() && value != nullptr) Codec::fail(value);
+    return frame.finish([&](calllog::Records& out) {
+        if (value != nullptr) Codec::record(out, call.valueName, value);
+    });
+}
+
+// A setter: the value read through the pointer as the operation takes it.
+template <class Codec, class Operation>
+int32_t set(const Call& call, const typename Codec::Host* value, Operation operation)
+{
+    AccessorCall frame(call, calllog::kSetAttributeId, [&](calllog::Records& in) {
+        if (value != nullptr) Codec::record(in, call.valueName, value);
+    });
+    frame.check(value, true);
+    frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
+        invoke(task, operation, list, call.attributeID, status, Codec::toOperation(value, status));
+    });
+    return frame.finish();
+}
+
+template <class Operation> int32_t reset(const Call& call, Operation operation)
+{
+    AccessorCall frame(call, calllog::kSetAttributeId, [](calllog::Records&) {});
+    frame.check(nullptr, false);
+    frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
+        invoke(task, operation, list, call.attributeID, status);
+    });
+    return frame.finish();
+}
+
+} // namespace accessors
