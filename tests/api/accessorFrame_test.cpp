@@ -1,6 +1,6 @@
 // The attribute accessors' frame through the DLL, on the channel accessors of Booleans and
-// doubles: the operation reached with the active list and the id, the value both ways, the
-// failure value after an error, the order of the checks, and the call log's records.
+// doubles: the active list, the failure value after an error, a warning, the order of the
+// checks, and the call log's records where the table's rows do not reach them.
 
 #include "callLogView.h"
 #include "taskExports.h"
@@ -39,58 +39,6 @@ protected:
         errorInfo_ = text("untouched");
     }
 };
-
-TEST_F(AccessorFrameTest, EachAccessorReachesItsOperationWithTheListTheIdAndTheValue)
-{
-    const uint64_t task = createTask(kTaskName);
-    OtString active = text(" ch1 , ch2,,");
-    struct Case {
-        const char* name;
-        int32_t (*call)(uint64_t, OtString*, OtString*);
-        const char* line;
-    };
-    const Case cases[] = {
-        {"getBool",
-         [](uint64_t t, OtString* a, OtString* e) {
-             uint8_t value = 7;
-             const int32_t code = getChannelBoolAP(t, a, kAttribute, &value, e);
-             return code != 0 ? code : (value == 1 ? 0 : -1);
-         },
-         "getChannelAttributeBool(task1,[\"ch1\",\"ch2\"],4660)"},
-        {"setBool",
-         [](uint64_t t, OtString* a, OtString* e) {
-             const uint8_t value = 2; // any non-zero byte is true
-             return setChannelBoolAP(t, a, kAttribute, &value, e);
-         },
-         "setChannelAttributeBool(task1,[\"ch1\",\"ch2\"],4660,1)"},
-        {"resetBool", [](uint64_t t, OtString* a, OtString* e) { return resetChannelBoolAP(t, a, kAttribute, e); },
-         "resetChannelAttributeBool(task1,[\"ch1\",\"ch2\"],4660)"},
-        {"getF64",
-         [](uint64_t t, OtString* a, OtString* e) {
-             double value = 0;
-             const int32_t code = getChannelF64AP(t, a, kAttribute, &value, e);
-             return code != 0 ? code : (value == 2.5 ? 0 : -1);
-         },
-         "getChannelAttributeF64(task1,[\"ch1\",\"ch2\"],4660)"},
-        {"setF64",
-         [](uint64_t t, OtString* a, OtString* e) {
-             const double value = -0.125;
-             return setChannelF64AP(t, a, kAttribute, &value, e);
-         },
-         "setChannelAttributeF64(task1,[\"ch1\",\"ch2\"],4660,-0.125)"},
-        {"resetF64", [](uint64_t t, OtString* a, OtString* e) { return resetChannelF64AP(t, a, kAttribute, e); },
-         "resetChannelAttributeF64(task1,[\"ch1\",\"ch2\"],4660)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        plugin().reset();
-        plugin().setResult("getChannelAttributeBool", 5);
-        plugin().setResultF64("getChannelAttributeF64", 2.5);
-        EXPECT_EQ(c.call(task, &active, &errorInfo_), 0);
-        EXPECT_EQ(plugin().calls(), std::vector<std::string>{c.line});
-        EXPECT_EQ(textOf(errorInfo_), "untouched");
-    }
-}
 
 TEST_F(AccessorFrameTest, AnEmptyOrBlankListOrANullHandleGivesTheEmptyList)
 {

@@ -93,4 +93,47 @@ inline void expectLoggedParams(const std::vector<LoggedParam>& params)
         expected);
 }
 
+// Parameter records as the rows write them down, with the values they must hold.
+inline LoggedParam textParam(const char* name, const std::string& bytes)
+{
+    return {name, 1, bytes.size(), kLoggedText, {}, {}, {}, bytes};
+}
+inline LoggedParam f64Param(const char* name, double value)
+{
+    return {name, 8, 8, kLoggedF64, {}, {}, {value}};
+}
+// A double that the call log records under the waveform's code.
+inline LoggedParam f64As81Param(const char* name, double value)
+{
+    return {name, 8, 8, kLoggedF64As81, {}, {}, {value}};
+}
+inline LoggedParam enumParam(const char* name, int32_t enumerationId, int32_t value)
+{
+    return {name, 4, 8, kLoggedEnum, enumerationId, value};
+}
+inline LoggedParam u32Param(const char* name, int32_t bits)
+{
+    return {name, 4, 4, kLoggedU32, bits};
+}
+inline LoggedParam boolParam(const char* name, int32_t bits)
+{
+    return {name, 4, 4, kLoggedBool, bits};
+}
+// An array's element count, recorded before the array when it has a block.
+inline LoggedParam countParam(const char* name, int32_t count)
+{
+    return {name, 4, 4, kLoggedI32, count};
+}
+// The array's first elements, as many as the logger keeps.
+inline LoggedParam f64ArrayParam(const char* name, const std::vector<double>& kept)
+{
+    return {name, 8, kept.size() * sizeof(double), kLoggedF64Array, {}, {}, kept};
+}
+// The same of 32-bit integers, compared as the bytes they are.
+inline LoggedParam i32ArrayParam(const char* name, const std::vector<int32_t>& kept)
+{
+    const std::string bytes(reinterpret_cast<const char*>(kept.data()), kept.size() * sizeof(int32_t));
+    return {name, 4, bytes.size(), kLoggedI32Array, {}, {}, {}, bytes};
+}
+
 } // namespace testsupport
