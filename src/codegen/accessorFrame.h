@@ -4,7 +4,7 @@
 // up, the value pointer refused when null, a per-attribute accessor's id checked, the active list
 // built, the operation called, a getter's failure value stored after any error, the value
 // recorded among the returns, the extended error text written for an error. The whole body runs
-// in the guard. The value crosses in the form its codec gives (codecs.h):
+// in the guard. The value crosses in the form its codec gives (codecs/):
 //
 //     KEX_EXPORT int32_t getChannelF64AP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
 //                                        double* paramValue, OtString* extendedErrorInfo)

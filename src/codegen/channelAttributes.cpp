@@ -1,7 +1,7 @@
 // The typed accessors of channel attributes: the active list names the channels.
 
 #include "codegen/accessorFrame.h"
-#include "codegen/codecs.h"
+#include "codegen/codecs/plain.h"
 #include "zuotai_tt_mbcs/attributes.h"
 
 using accessors::ITask;

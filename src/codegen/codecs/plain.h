@@ -1,5 +1,6 @@
 #pragma once
-// How a value crosses between the host and an attribute operation: what the host's pointer
+// The codecs of numbers and Booleans. A codec says how a value crosses between the host and an
+// attribute operation: what the host's pointer
 // points to, whether a null pointer is refused, the conversion each way, the value a getter
 // leaves after a failure, and the value's call-log record.
 
