@@ -1,8 +1,7 @@
 #pragma once
 // The codecs of numbers and Booleans. A codec says how a value crosses between the host and an
-// attribute operation: what the host's pointer
-// points to, whether a null pointer is refused, the conversion each way, the value a getter
-// leaves after a failure, and the value's call-log record.
+// attribute operation: what the host's pointer points to, whether a null pointer is refused, the
+// conversion each way, the value a getter leaves after a failure, and the value's call-log record.
 
 #include "foundation/report/callLog.h"
 #include "zuerr/Status.h"
