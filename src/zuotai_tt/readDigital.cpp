@@ -21,30 +21,15 @@ using zuferry::interfaces::kShapeTwoDimensions;
 // The line reads and the one-sample port reads ask for one sample of each channel.
 constexpr int64_t kOneSample = 1;
 
-// One vector read into the host's array: the buffer that makeBuffer(handle, status) builds over
-// it, one operation of the task with the shape and count given.
+// One vector read into the host's array on the runners' course, with the shape and count given.
 template <class Element, unsigned Dimensions, class MakeBuffer, class Operation>
 int32_t readDigital(const char* loggedName, calllog::TypeCode dataCode, MakeBuffer makeBuffer, Operation operation,
                     uint32_t shape, int64_t count, uint64_t task, double timeout, int32_t incomingStatus, OtArray data,
                     OtString errorInfo)
 {
-    return frames::readIntoArray<Element, Dimensions>(
+    return frames::readVectorIntoArray<Element, Dimensions>(
         {loggedName, task, ErrorRecord::logText, {nullptr, timeout, &incomingStatus}, data, errorInfo, dataCode},
-        [&](ITask& found, zuerr::Status& status) {
-            auto buffer = makeBuffer(host::asHandle(data), status);
-            (found.*operation)(frames::kDigitalInput, buffer.interface(), zuferry::interfaces::bufferLayout(shape),
-                               count, timeout, &status);
-        });
-}
-
-// The array factories throw for a null handle.
-auto throwing(auto factory)
-{
-    return [factory](host::UHandle handle, zuerr::Status&) { return factory(handle); };
-}
-auto oriented(auto factory, uint32_t orientation)
-{
-    return [factory, orientation](host::UHandle handle, zuerr::Status&) { return factory(handle, orientation); };
+        frames::kDigitalInput, makeBuffer, operation, shape, count);
 }
 
 // One line of each of N channels: the common line count fixed to 1. A null handle is recorded in
@@ -77,19 +62,20 @@ template <class Element, class Factory1D, class Factory2D, class Operation> stru
     int32_t nChanNSamp(const char* loggedName, uint64_t task, int32_t numSamples, double timeout,
                        int32_t incomingStatus, OtArray data, OtString errorInfo) const
     {
-        return readDigital<Element, 2>(loggedName, dataCode, throwing(makeBuffer2D), operation, kShapeTwoDimensions,
-                                       numSamples, task, timeout, incomingStatus, data, errorInfo);
+        return readDigital<Element, 2>(loggedName, dataCode, makeBuffer2D, operation, kShapeTwoDimensions, numSamples,
+                                       task, timeout, incomingStatus, data, errorInfo);
     }
     int32_t nChan1Samp(const char* loggedName, uint64_t task, double timeout, int32_t incomingStatus, OtArray data,
                        OtString errorInfo) const
     {
-        return readDigital<Element, 1>(loggedName, dataCode, oriented(makeBuffer1D, kOneSamplePerChannel), operation,
-                                       kShapeOneDimension, kOneSample, task, timeout, incomingStatus, data, errorInfo);
+        return readDigital<Element, 1>(loggedName, dataCode, frames::oriented(makeBuffer1D, kOneSamplePerChannel),
+                                       operation, kShapeOneDimension, kOneSample, task, timeout, incomingStatus, data,
+                                       errorInfo);
     }
     int32_t oneChanNSamp(const char* loggedName, uint64_t task, int32_t numSamples, double timeout,
                          int32_t incomingStatus, OtArray data, OtString errorInfo) const
     {
-        return readDigital<Element, 1>(loggedName, dataCode, oriented(makeBuffer1D, kOneChannel), operation,
+        return readDigital<Element, 1>(loggedName, dataCode, frames::oriented(makeBuffer1D, kOneChannel), operation,
                                        kShapeOneDimension, numSamples, task, timeout, incomingStatus, data, errorInfo);
     }
 };
@@ -121,9 +107,9 @@ KEX_EXPORT int32_t KexRead1Chan1Samp1LineBool(uint64_t task, double timeout, uin
 KEX_EXPORT int32_t KexRead1Chan1SampNLine1DBool_130(uint64_t task, double timeout, int32_t incomingStatus, OtArray data,
                                                     OtString errorInfo)
 {
-    return readDigital<uint8_t, 1>("KexRead1Chan1SampNLine1DBool", calllog::kU8Array,
-                                   throwing(makeArrayLineBufferU8x1D), &ITask::readLineVectorU8, kShapeOneDimension,
-                                   kOneSample, task, timeout, incomingStatus, data, errorInfo);
+    return readDigital<uint8_t, 1>("KexRead1Chan1SampNLine1DBool", calllog::kU8Array, makeArrayLineBufferU8x1D,
+                                   &ITask::readLineVectorU8, kShapeOneDimension, kOneSample, task, timeout,
+                                   incomingStatus, data, errorInfo);
 }
 
 KEX_EXPORT int32_t KexReadNChan1Samp1Line1DBool_130(uint64_t task, double timeout, int32_t incomingStatus, OtArray data,
@@ -138,9 +124,9 @@ KEX_EXPORT int32_t KexReadNChan1Samp1Line1DBool_130(uint64_t task, double timeou
 KEX_EXPORT int32_t KexReadNChan1SampNLine2DBool_130(uint64_t task, double timeout, int32_t incomingStatus, OtArray data,
                                                     OtString errorInfo)
 {
-    return readDigital<uint8_t, 2>("KexReadNChan1SampNLine2DBool", calllog::kU8Array,
-                                   throwing(makeArrayLineBufferU8x2D), &ITask::readLineVectorU8, kShapeOneDimension,
-                                   kOneSample, task, timeout, incomingStatus, data, errorInfo);
+    return readDigital<uint8_t, 2>("KexReadNChan1SampNLine2DBool", calllog::kU8Array, makeArrayLineBufferU8x2D,
+                                   &ITask::readLineVectorU8, kShapeOneDimension, kOneSample, task, timeout,
+                                   incomingStatus, data, errorInfo);
 }
 
 KEX_EXPORT int32_t KexRead1Chan1SampNLine1DBool(uint64_t task, double timeout, OtArray data, OtString errorInfo)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -520,11 +521,29 @@ TEST_F(DigitalReadTest, EachOneDimensionalReadHoldsThePluginToItsShape)
     }
 }
 
-TEST_F(DigitalReadTest, ACountOfMinusOneReachesThePluginAsMinusOne)
+// Before it sizes the array the plug-in sees the line layout of the read: one line of each
+// channel fixed for the read of one line per channel, no fixed count for the others.
+TEST_F(DigitalReadTest, EachBooleanReadShowsThePluginItsLineLayout)
 {
+    constexpr uint64_t kNotFixed = 0xFFFFFFFF;
+    struct Case {
+        const char* row;
+        std::pair<uint64_t, uint64_t> commonAndChannel0;
+    };
+    const Case cases[] = {
+        {"1Chan1SampNLine1DBool", {kNotFixed, kNotFixed}},
+        {"NChan1Samp1Line1DBool", {1, kNotFixed}},
+        {"NChan1SampNLine2DBool", {kNotFixed, kNotFixed}},
+    };
     const uint64_t task = createTask(kTaskName);
-    EXPECT_EQ(KexReadNChanNSamp2DU32Port_130(task, -1, kTimeout, 0, array({0, 0}), nullptr), 0);
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{"readPortVectorU32(task1,10151,@,{1,0},-1,2.5)"});
+    for (const Case& layout : cases) {
+        SCOPED_TRACE(layout.row);
+        const ArrayCase& c = rowNamed(kArrayReads, layout.row);
+        plugin().reset();
+        plugin().askLineCounts("readLineVectorU8");
+        EXPECT_EQ(c.read(arrayReadArgs(task, emptyArray(c), nullptr)), 0);
+        EXPECT_EQ(plugin().lastLineCounts(), layout.commonAndChannel0);
+    }
 }
 
 // ---- One value through the host's pointer -------------------------------------------------------

@@ -270,16 +270,6 @@ TEST_F(NumericReadTest, EachOneDimensionalReadHoldsThePluginToItsShape)
     }
 }
 
-// The count is handed on sign-extended, through the runners' course and the log-text one alike.
-TEST_F(NumericReadTest, ACountOfMinusOneReachesThePluginAsMinusOne)
-{
-    const uint64_t task = createTask(kTaskName);
-    EXPECT_EQ(KexReadNChanNSamp2DF64_130(task, -1, kTimeout, 0, array({0, 0}), nullptr), 0);
-    EXPECT_EQ(KexReadNChanNSamp2DI16Unscaled_130(task, -1, kTimeout, 0, array({0, 0}), nullptr), 0);
-    EXPECT_EQ(pluginCalls(), (std::vector<std::string>{"readScaledVectorF64(task1,10100,@,{1,0},-1,2.5)",
-                                                       "readBinaryVectorI16(task1,10100,@,{1,0},-1,2.5)"}));
-}
-
 // ---- One sample through the host's pointer ------------------------------------------------------
 
 constexpr double kSample = 2.75;

@@ -23,6 +23,8 @@ using namespace testsupport;
 constexpr const char* kTaskName = "WfmTask";
 constexpr int32_t kRefused = -1;
 constexpr int32_t kHostWarning = 5;
+// The host's mode of a sample lock for reading.
+constexpr int32_t kReadAccess = 1;
 
 // What every row asks: the count reads -1 (passed on as it is), the duration reads a duration.
 constexpr int32_t kNumSamples = -1;
@@ -169,6 +171,8 @@ TEST_P(WaveformReadTable, ReachesItsEntryFillsTheWaveformsAndRecordsTheCall)
 
     EXPECT_EQ(pluginCalls(), std::vector<std::string>{r.line});
     EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    // The locks that the plug-in's fill took were given back before the abort button's removal.
+    EXPECT_EQ(host_.entry<int64_t()>("StandinSampleLocksAtLastCleanupCall")(), 0);
     EXPECT_EQ(textOf(errorInfo), kHostText);
     // The plug-in's pattern, in the host's waveforms: a byte a line, or an f64 a sample.
     const std::vector<void*> filled = waveformsOf(r.holds, data);
@@ -217,6 +221,8 @@ TEST_P(WaveformReadTable, ReachesItsEntryFillsTheWaveformsAndRecordsTheCall)
         EXPECT_EQ(CallLogView::value<double>(deltaX), state.dt);
         EXPECT_EQ(std::memcmp(samples.data, state.data, samples.byteCount), 0) << "channel " << c;
     }
+    // The log's is the last lock, and it only reads.
+    EXPECT_EQ(waveforms_.lastAccessMode(), kReadAccess);
     EXPECT_EQ(CallLogView::text(records[4 + errorIndex]), hostForm ? kHostText : "");
     EXPECT_EQ(CallLogView::value<int32_t>(records[5 + errorIndex]), 0);
     EXPECT_EQ(records[5 + errorIndex].flag, 1);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +99,38 @@ TEST_F(WriteDigitalTest, ANullValueIsRefusedBeforeTheLookupAndLeftOutOfTheLog)
     }
     EXPECT_TRUE(plugin().calls().empty());
     EXPECT_EQ(cleanupLog(), cleanups);
+}
+
+// The line counts the plug-in can ask of a line write's buffer: one channel's own count, or a
+// count common to every channel, as the host's array gives them.
+TEST_F(WriteDigitalTest, EachLineWritePresentsItsLinesInItsLayout)
+{
+    const uint64_t task = createTask();
+    constexpr uint64_t kNoCount = 4294967295u;
+    struct Case {
+        const char* name;
+        ArrayWrite write;
+        OtArray data;
+        uint64_t common;
+        uint64_t ofChannel0;
+    };
+    const Case cases[] = {
+        {"one channel's lines", KexWrite1Chan1SampNLine1DBool, array<uint8_t>({4}, {1, 0, 1, 1}), kNoCount, 4},
+        {"a line per channel", KexWriteNChan1Samp1Line1DBool, array<uint8_t>({3}, {1, 0, 1}), 1, kNoCount},
+        {"no channel of a line", KexWriteNChan1Samp1Line1DBool, array<uint8_t>({0}, {}), 0, kNoCount},
+        {"a row per channel", KexWriteNChan1SampNLine2DBool, array<uint8_t>({2, 4}, {1, 0, 1, 0, 0, 1, 0, 1}), 4,
+         kNoCount},
+        {"no row", KexWriteNChan1SampNLine2DBool, array<uint8_t>({0, 3}, {}), 0, kNoCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plugin().reset();
+        plugin().askLineCounts("writeLineVectorU8");
+        int32_t written = -1;
+        EXPECT_EQ(c.write(task, kTimeout, 1, c.data, &written, text("")), 0);
+        EXPECT_EQ(plugin().callsTo("writeLineVectorU8").size(), 1u);
+        EXPECT_EQ(plugin().lastLineCounts(), std::make_pair(c.common, c.ofChannel0));
+    }
 }
 
 TEST_F(WriteDigitalTest, ANullArrayFailsInItsBufferWithTheAbortButtonRegistered)

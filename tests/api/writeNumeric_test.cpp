@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +62,41 @@ TEST_F(WriteNumericTest, EachNumericWriteHandsItsEntryTheDataInItsShapeAndRecord
     };
     for (const WriteCase& c : cases) expectWrite(c, "numericWriter");
     for (const WriteCase& c : cases) expectNullCountRefused(c);
+}
+
+// Every kind of write hands its entry an auto-start flag of 0 as 0.
+TEST_F(WriteNumericTest, AnAutoStartOfZeroReachesEachKindOfEntryAsZero)
+{
+    const uint64_t task = createTask();
+    const double value = 0.5;
+    const uint8_t line = 1;
+    const uint16_t port = 7;
+    const OtArray one = array<double>({1, 1}, {0.5});
+    const OtArray raw = array<int16_t>({1}, {5});
+    struct Case {
+        std::function<int32_t(int32_t*)> write;
+        std::string line;
+    };
+    const Case cases[] = {
+        {[&](int32_t* n) { return KexWriteRawI16Array(task, kTimeout, 0, raw, n, text("")); },
+         "writeRawI16(task1,10102,{1x1:5},0,2.5)"},
+        {[&](int32_t* n) { return KexWriteNChanNSamp2DF64(task, kTimeout, 0, one, n, text("")); },
+         "writeScaledVectorF64(task1,10102,{1x1:0.5},{1,0},0,2.5)"},
+        {[&](int32_t* n) { return KexWrite1Chan1SampF64(task, kTimeout, 0, &value, n, text("")); },
+         "writeScaledScalarF64(task1,10102,0,2.5,0.5)"},
+        {[&](int32_t* n) { return KexWrite1Chan1Samp1LineBool(task, kTimeout, 0, &line, n, text("")); },
+         "writeLineScalarU8(task1,10153,0,2.5,1)"},
+        {[&](int32_t* n) { return KexWrite1Chan1SampU16Port(task, kTimeout, 0, &port, n, text("")); },
+         "writePortScalarU16(task1,10153,0,2.5,7)"},
+        {[&](int32_t* n) { return KexWrite1Chan1SampCtrTicks(task, kTimeout, 0, 3, 5, n, text("")); },
+         "writeScalarCounterHighAndLowTicksU32(task1,10132,0,2.5,{3,5})"},
+    };
+    for (const Case& c : cases) {
+        plugin().reset();
+        int32_t written = -1;
+        EXPECT_EQ(c.write(&written), 0) << c.line;
+        EXPECT_EQ(plugin().calls(), std::vector<std::string>{c.line});
+    }
 }
 
 // What the host gets when the write cannot be made or the entry fails.

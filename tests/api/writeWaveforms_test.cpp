@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,24 +70,24 @@ using WaveformWriteFn = int32_t (*)(uint64_t task, double timeout, uint8_t autoS
 
 struct WaveformWrite {
     const char* name;
-    int32_t kind;
     WaveformWriteFn write;
     const char* entry;
-    // Two waveforms of `samples` samples each (of 2 lines when digital), element k of waveform c
-    // holding c * 10 + k + 1, as the plug-in sees them.
-    int32_t samples;
+    // The entry's line for two waveforms of `samples` samples each (of 2 lines when digital),
+    // element k of waveform c holding c * 10 + k + 1, as the plug-in sees them.
     const char* line;
+    int32_t kind;
+    int32_t samples;
 };
 
 const WaveformWrite kWrites[] = {
-    {"KexWriteNChanNSamp1DWfm", kAnalog, KexWriteNChanNSamp1DWfm, "writeScaledVectorF64", 3,
-     "writeScaledVectorF64(task1,10102,{2x3:1,2,3},{2,0},1,2.5)"},
-    {"KexWriteNChanNSamp1DDigWfm", kDigital, KexWriteNChanNSamp1DDigWfm, "writeDigitalWaveformVectorU8", 3,
-     "writeDigitalWaveformVectorU8(task1,10153,{2x3x2:1,2,3,4,5,6},{2,0},1,2.5)"},
-    {"KexWriteNChan1Samp1DDigWfm", kDigital, KexWriteNChan1Samp1DDigWfm, "writeDigitalWaveformVectorU8", 1,
-     "writeDigitalWaveformVectorU8(task1,10153,{2x1x2:1,2},{2,0},1,2.5)"},
-    {"KexWriteNChan1Samp1DWfm", kAnalog, KexWriteNChan1Samp1DWfm, "writeScaledVectorF64", 1,
-     "writeScaledVectorF64(task1,10102,{2x1:1},{2,0},1,2.5)"},
+    {"KexWriteNChanNSamp1DWfm", KexWriteNChanNSamp1DWfm, "writeScaledVectorF64",
+     "writeScaledVectorF64(task1,10102,{2x3:1,2,3},{2,0},1,2.5)", kAnalog, 3},
+    {"KexWriteNChanNSamp1DDigWfm", KexWriteNChanNSamp1DDigWfm, "writeDigitalWaveformVectorU8",
+     "writeDigitalWaveformVectorU8(task1,10153,{2x3x2:1,2,3,4,5,6},{2,0},1,2.5)", kDigital, 3},
+    {"KexWriteNChan1Samp1DDigWfm", KexWriteNChan1Samp1DDigWfm, "writeDigitalWaveformVectorU8",
+     "writeDigitalWaveformVectorU8(task1,10153,{2x1x2:1,2},{2,0},1,2.5)", kDigital, 1},
+    {"KexWriteNChan1Samp1DWfm", KexWriteNChan1Samp1DWfm, "writeScaledVectorF64",
+     "writeScaledVectorF64(task1,10102,{2x1:1},{2,0},1,2.5)", kAnalog, 1},
 };
 
 void PrintTo(const WaveformWrite& c, std::ostream* os)
@@ -239,6 +240,8 @@ TEST_P(WaveformWriteTable, HandsItsEntryTheWaveformsUnderTheAbortButtonAndRecord
     EXPECT_EQ(written, kHostCount);
     EXPECT_EQ(pluginCalls(), (std::vector<std::string>{kDtQueryLine, w.line}));
     EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    EXPECT_GT(host_.entry<int64_t()>("StandinSampleLocksAtLastCleanupCall")(), 0)
+        << "the waveforms go back only once the abort button is removed";
 
     EXPECT_EQ(CallLogView::lastApiName(), w.name);
     const std::vector<KivRecord> records = CallLogView::lastCall();
@@ -275,18 +278,18 @@ TEST_P(WaveformWriteTable, HandsItsEntryTheWaveformsUnderTheAbortButtonAndRecord
 }
 
 // An array without waveforms passes the checks, also the one-sample check, and reaches the
-// plug-in as no channels.
+// plug-in as no channels; an auto-start flag of 0 reaches it as 0.
 TEST_P(WaveformWriteTable, AnEmptyArrayReachesTheEntryAsNoChannels)
 {
     const WaveformWrite& w = GetParam();
     int32_t written = -1;
 
-    EXPECT_EQ(w.write(createTask(kTaskName), kTimeout, 1, waves(w.kind, 0, 0), &written, text("")), 0);
+    EXPECT_EQ(w.write(createTask(kTaskName), kTimeout, 0, waves(w.kind, 0, 0), &written, text("")), 0);
 
     const std::string noChannels = w.kind == kAnalog ? "{0x0:}" : "{0x0x0:}";
     EXPECT_EQ(plugin().callsTo(w.entry),
               std::vector<std::string>{std::string(w.entry) + "(task1," + (w.kind == kAnalog ? "10102," : "10153,") +
-                                       noChannels + ",{2,0},1,2.5)"});
+                                       noChannels + ",{2,0},0,2.5)"});
     EXPECT_EQ(written, 0);
     EXPECT_TRUE(waveformInputsOfLastCall().empty());
 }
@@ -549,6 +552,25 @@ TEST_P(WriteHostRefusalTable, SkipsTheWaveformAndGivesBackWhatWasFetched)
 
 INSTANTIATE_TEST_SUITE_P(Calls, WriteHostRefusalTable, testing::ValuesIn(kHostRefusals),
                          [](const testing::TestParamInfo<HostRefusal>& info) { return std::string(info.param.name); });
+
+// A digital write lets the plug-in ask each channel for the lines of its own waveform, and fixes
+// no count common to all.
+TEST_F(WaveformWriteTest, ADigitalWriteGivesEachChannelTheLinesOfItsWaveform)
+{
+    constexpr uint64_t kNoCommonCount = 4294967295u;
+    const uint64_t task = createTask(kTaskName);
+    for (const char* name : {"KexWriteNChanNSamp1DDigWfm", "KexWriteNChan1Samp1DDigWfm"}) {
+        SCOPED_TRACE(name);
+        const WaveformWrite& w = writeOf(name);
+        plugin().reset();
+        plugin().askLineCounts(w.entry);
+        int32_t written = -1;
+        OtWaves* const data = waves({{kDigital, w.samples, kDt, 3}, {kDigital, w.samples, kDt, 1}});
+        EXPECT_EQ(w.write(task, kTimeout, 1, data, &written, text("")), 0);
+        EXPECT_EQ(plugin().callsTo(w.entry).size(), 1u);
+        EXPECT_EQ(plugin().lastLineCounts(), std::make_pair(kNoCommonCount, uint64_t{3}));
+    }
+}
 
 TEST_F(WaveformWriteTest, AnArrayRecordsItsFirstFiveWaveformsOnly)
 {

@@ -23,6 +23,7 @@
 #include "zuotai_tt_mbcs/hostTypes.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace frames {
 
@@ -133,6 +134,17 @@ template <class Element, unsigned Dimensions, class Work> int32_t readIntoArray(
     return readIntoArrayBy<Element, Dimensions>(read, [&](ReadCall& call) { call.read(work); });
 }
 
+// The buffer over a host array: the array factories throw their failure, an adapter that records
+// it in the status takes the status too.
+template <class Factory> auto bufferOver(Factory& makeBuffer, OtArray data, zuerr::Status& status)
+{
+    if constexpr (std::is_invocable_v<Factory&, host::UHandle, zuerr::Status&>) {
+        return makeBuffer(host::asHandle(data), status);
+    } else {
+        return makeBuffer(host::asHandle(data));
+    }
+}
+
 // A vector read into the host's array on the runners' course, with the buffer that the factory
 // builds over the array (the form of the report is the read's).
 template <class Element, unsigned Dimensions, class Factory, class Operation, class Count>
@@ -141,8 +153,8 @@ int32_t readVectorIntoArray(const ArrayRead& read, uint32_t channelKind, Factory
 {
     return readIntoArrayBy<Element, Dimensions>(read, [&](ReadCall& call) {
         runVectorRead(
-            call, channelKind, [&](zuerr::Status&) { return makeBuffer(host::asHandle(read.data)); }, operation, shape,
-            count, read.inputs.timeout);
+            call, channelKind, [&](zuerr::Status& status) { return bufferOver(makeBuffer, read.data, status); },
+            operation, shape, count, read.inputs.timeout);
     });
 }
 

@@ -33,6 +33,10 @@ OTRT_EXPORT Path FNotAPath(Path path);
 OTRT_EXPORT MgErr FAppPath(Path path);
 OTRT_EXPORT MgErr FPathToDSString(Path path, UHandle* text);
 OTRT_EXPORT MgErr FDestroyPath(Path path);
+// The path named by a text, into the caller's path (a new one when it holds null); the text of a
+// path as the file system spells it, in a new handle (the not-a-path value has none).
+OTRT_EXPORT MgErr FStringToPath(UHandle text, Path* path);
+OTRT_EXPORT MgErr FPathToFileSystemDSString(Path path, UHandle* text);
 
 // Configuration settings of an application instance: texts, asked for with this type code and a
 // length-prefixed name. A setting that was never set gives kSettingMissing.
@@ -69,6 +73,9 @@ OTRT_EXPORT int64_t StandinDoublePathDisposals(void);
 OTRT_EXPORT int64_t StandinBadPathUses(void);
 // The application's path as FAppPath gives it, or the result with which it fails.
 OTRT_EXPORT void StandinSetAppPath(const char* path, MgErr result);
+// The results with which FStringToPath and FPathToFileSystemDSString fail from now on, changing
+// nothing (0: they work).
+OTRT_EXPORT void StandinSetPathConversionResults(MgErr toPath, MgErr toText);
 
 // A setting's value (length bytes) and the result with which it is answered; how often it has
 // been asked for, and the application instance of the last request.
@@ -125,6 +132,8 @@ OTRT_EXPORT int64_t StandinUnknownSessionUses(void);
 // calling thread, gives how many ran.
 OTRT_EXPORT int64_t StandinLiveCleanupProcedures(void);
 OTRT_EXPORT int32_t StandinRunCleanupProcedures(void);
+// The sample locks of waveforms (StandinSampleLocks) held when RTSetCleanupProc was last called.
+OTRT_EXPORT int64_t StandinSampleLocksAtLastCleanupCall(void);
 
 // User events: the events posted to sessions, and whether a session class is a UDR class.
 OTRT_EXPORT MgErr OMEventFired(uint64_t session, UHandle typeName, UHandle className, int32_t eventId, void** data);

@@ -51,6 +51,23 @@ public:
         return kNoError;
     }
 
+    void setConversionResults(MgErr toPath, MgErr toText)
+    {
+        std::lock_guard hold(lock_);
+        toPathResult_ = toPath;
+        toTextResult_ = toText;
+    }
+    MgErr toPathResult()
+    {
+        std::lock_guard hold(lock_);
+        return toPathResult_;
+    }
+    MgErr toTextResult()
+    {
+        std::lock_guard hold(lock_);
+        return toTextResult_;
+    }
+
     void setApplicationPath(const char* text, MgErr result)
     {
         std::lock_guard hold(lock_);
@@ -71,6 +88,8 @@ private:
     int64_t live_ = 0;
     std::string applicationPath_ = "C:\\Host";
     MgErr applicationPathResult_ = kNoError;
+    MgErr toPathResult_ = kNoError;
+    MgErr toTextResult_ = kNoError;
 };
 
 PathRegistry& registry()
@@ -115,6 +134,28 @@ OTRT_EXPORT MgErr FPathToDSString(Path path, UHandle* text)
     return standin::writeText(text, known->text);
 }
 
+OTRT_EXPORT MgErr FStringToPath(UHandle text, Path* path)
+{
+    standin::countCall();
+    if (path == nullptr) return kArgumentError;
+    if (const MgErr result = registry().toPathResult(); result != kNoError) return result;
+    Path known = *path == nullptr ? registry().make() : registry().live(*path);
+    if (known == nullptr) return kArgumentError;
+    known->text = standin::readText(text);
+    known->isPath = true;
+    *path = known;
+    return kNoError;
+}
+
+OTRT_EXPORT MgErr FPathToFileSystemDSString(Path path, UHandle* text)
+{
+    standin::countCall();
+    if (const MgErr result = registry().toTextResult(); result != kNoError) return result;
+    Path known = registry().live(path);
+    if (known == nullptr || text == nullptr || !known->isPath) return kArgumentError;
+    return standin::writeText(text, known->text);
+}
+
 OTRT_EXPORT MgErr FDestroyPath(Path path)
 {
     standin::countCall();
@@ -124,4 +165,9 @@ OTRT_EXPORT MgErr FDestroyPath(Path path)
 OTRT_EXPORT void StandinSetAppPath(const char* path, MgErr result)
 {
     registry().setApplicationPath(path, result);
+}
+
+OTRT_EXPORT void StandinSetPathConversionResults(MgErr toPath, MgErr toText)
+{
+    registry().setConversionResults(toPath, toText);
 }

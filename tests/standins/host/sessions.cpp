@@ -8,6 +8,7 @@
 #include "hostRuntime.h"
 #include "state.h"
 #include "texts.h"
+#include "waveforms.h"
 
 #include <windows.h>
 
@@ -41,6 +42,9 @@ MgErr gRegistrationResult = kNoError;
 MgErr gUnregistrationResult = kNoError;
 MgErr gCleanupResult = kNoError;
 int64_t gUnknownSessionUses = 0;
+// The sample locks held when RTSetCleanupProc was last called, so that a test sees what a call
+// still held when it registered or removed its procedure.
+int64_t gLocksAtCleanupCall = 0;
 UnregisterHook gUnregisterHook;
 
 std::string procedureText(CleanupProcedure procedure)
@@ -122,7 +126,9 @@ OTRT_EXPORT MgErr UDCookieToSesn(uintptr_t refnum, uint64_t* session)
 OTRT_EXPORT MgErr RTSetCleanupProc(CleanupProcedure procedure, uint64_t cookie, int32_t mode)
 {
     standin::countCall();
+    const int64_t locks = StandinSampleLocks();
     std::lock_guard hold(gLock);
+    gLocksAtCleanupCall = locks;
     appendLocked("RTSetCleanupProc(" + procedureText(procedure) + "|" + std::to_string(cookie) + "|" +
                  std::to_string(mode) + ")");
     if (gCleanupResult != kNoError) return gCleanupResult;
@@ -132,6 +138,12 @@ OTRT_EXPORT MgErr RTSetCleanupProc(CleanupProcedure procedure, uint64_t cookie, 
         gCleanupProcedures[GetCurrentThreadId()] = {procedure, cookie};
     }
     return kNoError;
+}
+
+OTRT_EXPORT int64_t StandinSampleLocksAtLastCleanupCall(void)
+{
+    std::lock_guard hold(gLock);
+    return gLocksAtCleanupCall;
 }
 
 OTRT_EXPORT void StandinSetRegistrationResult(MgErr result)

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace standin_plugin {
 namespace {
@@ -124,6 +127,34 @@ template <class... Args> void writeText(const Settings& settings, Status* status
     string->table->assign(string, settings.text.data(), settings.text.size(), status);
 }
 
+// The numbers of setNumbers in the adder's element type, in one addItems.
+template <class T> void addNumbers(NumberAdder* adder, const std::vector<double>& numbers, Status* status)
+{
+    const std::vector<T> items(numbers.begin(), numbers.end());
+    static_cast<const NumberAdderTable<T>*>(adder->table)->addItems(adder, items.data(), items.size(), status);
+}
+
+// The texts of setItems and the numbers of setNumbers, through the call's first adders.
+template <Entry E, class... Args> void addItems(const Settings& settings, Status* status, Args... args)
+{
+    StringAdder* texts = firstOf<Names>(args...);
+    if (!settings.items.empty() && texts != nullptr && texts->table != nullptr) {
+        std::vector<const char*> items;
+        for (const std::string& item : settings.items) items.push_back(item.c_str());
+        texts->table->addItems(texts, items.data(), items.size(), status);
+    }
+    NumberAdder* numbers = firstOf<Numbers>(args...);
+    if (settings.numbers.empty() || numbers == nullptr || numbers->table == nullptr) return;
+    const std::string_view name = entryName(E);
+    if (name.find("I32Vtr") != std::string_view::npos) {
+        addNumbers<int32_t>(numbers, settings.numbers, status);
+    } else if (name.find("U32Vtr") != std::string_view::npos) {
+        addNumbers<uint32_t>(numbers, settings.numbers, status);
+    } else {
+        addNumbers<double>(numbers, settings.numbers, status);
+    }
+}
+
 // The pattern of fillOnRead, through the call's read buffer.
 template <class... Args> void fillReadBuffer(const Fill& fill, Status* status, Args... args)
 {
@@ -133,6 +164,18 @@ template <class... Args> void fillReadBuffer(const Fill& fill, Status* status, A
         if constexpr (isReadBuffer<decltype(arg)>) fillBuffer(arg, fill, shape, status);
     };
     (one(args), ...);
+}
+
+// What the call's line buffer (a read's, before it is filled, or a write's source) says of its
+// lines (askLineCounts).
+template <class... Args> void askLineCounts(Args... args)
+{
+    const LineBuffer* buffer = firstOf<BufLines>(args...);
+    if (buffer == nullptr) buffer = firstOf<SrcLines>(args...);
+    if (buffer == nullptr || buffer->table == nullptr) return;
+    OwnStatus own;
+    const uint64_t common = buffer->table->getCommonNumLines(buffer, own.get());
+    keepLineCounts(common, buffer->table->getChannelNumLines(buffer, 0, own.get()));
 }
 
 // The result of an entry that has one.
@@ -161,9 +204,11 @@ template <Entry E, class Ret, class... Args> Ret run(Status* status, Args... arg
         if constexpr (std::is_void_v<Ret>) {
             act<E>(status, args...);
             writeText(settings, status, args...);
+            addItems<E>(settings, status, args...);
             report(status, settings.failCode, E);
             return;
         } else {
+            if (settings.askLineCounts) askLineCounts(args...);
             fillReadBuffer(settings.fill, status, args...);
             const Ret result = produce<E, Ret>(settings);
             report(status, settings.failCode, E);

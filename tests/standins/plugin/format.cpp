@@ -146,6 +146,10 @@ void putAddress(std::string& line, const void* pointer)
         line += kNullText;
         return;
     }
+    if (addressesHidden()) {
+        line += '@';
+        return;
+    }
     putFormatted(line, "@%" PRIxPTR, reinterpret_cast<uintptr_t>(pointer));
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -49,6 +50,9 @@ struct State {
     std::array<int32_t, 3> serials{};
     std::multimap<uint64_t, EventObject*> events;
     uint64_t eventHandles = 0;
+    std::array<uint64_t, 2> lineCounts{}; // common, channel 0's
+    // Atomic, as handle labels record addresses under the lock.
+    std::atomic<bool> addressesHidden{false};
 };
 
 State& state()
@@ -64,6 +68,8 @@ void clear(State& s)
     s.entries = {};
     s.devices.clear();
     s.serials = {};
+    s.lineCounts = {};
+    s.addressesHidden = false;
     for (Waiter* waiter : s.waiters) waiter->released = true;
     s.changed.notify_all();
 }
@@ -210,6 +216,18 @@ void destroy(TimingSource* handle)
     release(handle, Kind::timingSource);
 }
 
+void keepLineCounts(uint64_t common, uint64_t channel0)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.lineCounts = {common, channel0};
+}
+
+bool addressesHidden()
+{
+    return state().addressesHidden;
+}
+
 void endBlocks(const TaskHandle* task)
 {
     if (task == nullptr) return;
@@ -322,10 +340,42 @@ void StandinPlugin_setText(const char* entry, const char* text)
     });
 }
 
+void StandinPlugin_setItems(const char* entry, const char* const* items, uint32_t count)
+{
+    change(entry, [&](EntryState& e) {
+        e.settings.items.clear();
+        for (uint32_t i = 0; items != nullptr && i < count; ++i) e.settings.items.emplace_back(items[i]);
+    });
+}
+
+void StandinPlugin_setNumbers(const char* entry, const double* values, uint32_t count)
+{
+    change(entry,
+           [&](EntryState& e) { e.settings.numbers.assign(values, values == nullptr ? values : values + count); });
+}
+
+void StandinPlugin_hideAddresses(int32_t on)
+{
+    state().addressesHidden = on != 0;
+}
+
 void StandinPlugin_fillOnRead(const char* entry, uint32_t channels, uint64_t samplesPerChannel,
                               uint32_t linesPerChannel)
 {
     change(entry, [&](EntryState& e) { e.settings.fill = {true, channels, samplesPerChannel, linesPerChannel}; });
+}
+
+void StandinPlugin_askLineCounts(const char* entry)
+{
+    change(entry, [](EntryState& e) { e.settings.askLineCounts = true; });
+}
+
+void StandinPlugin_lastLineCounts(uint64_t* common, uint64_t* channel0)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (common != nullptr) *common = s.lineCounts[0];
+    if (channel0 != nullptr) *channel0 = s.lineCounts[1];
 }
 
 void StandinPlugin_nullHandle(const char* entry, int32_t on)

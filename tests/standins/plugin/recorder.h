@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace standin_plugin {
 
@@ -41,6 +42,9 @@ struct Settings {
     std::string text; // assigned through the first string interface (setText)
     bool hasText = false;
     Fill fill;
+    bool askLineCounts = false;
+    std::vector<std::string> items; // appended through the first text adder (setItems)
+    std::vector<double> numbers;    // through the first number adder (setNumbers)
 };
 
 // Appends the call's line to the record, then waits while the entry is blocked (a call of a task
@@ -61,6 +65,12 @@ TimingSource* newTimingSource();
 void destroy(Context* handle);
 void destroy(TaskHandle* handle);
 void destroy(TimingSource* handle);
+
+// What a line buffer answered for its common line count and channel 0's.
+void keepLineCounts(uint64_t common, uint64_t channel0);
+
+// Whether pointers are recorded as @ alone (hideAddresses).
+bool addressesHidden();
 
 // Ends the blocks of the task's calls.
 void endBlocks(const TaskHandle* task);

@@ -51,8 +51,19 @@ struct StringAdder {
 static_assert(sizeof(StringAdderTable) == 32 && offsetof(StringAdderTable, addItem) == 16);
 static_assert(sizeof(StringAdder) == 16 && offsetof(StringAdder, self) == 8);
 
-// Only recorded by address.
-struct NumberAdder;
+// Recorded by address; setNumbers appends through the table of the entry's element type.
+struct NumberAdder {
+    const void* table;
+    void* self;
+};
+static_assert(sizeof(NumberAdder) == 16 && offsetof(NumberAdder, self) == 8);
+template <class T> struct NumberAdderTable {
+    void (*reserveMore)(NumberAdder* adder, uint64_t count, Status* status);
+    void (*clear)(NumberAdder* adder, Status* status);
+    void (*addItem)(NumberAdder* adder, T item, Status* status);
+    void (*addItems)(NumberAdder* adder, const T* items, uint64_t count, Status* status);
+};
+static_assert(sizeof(NumberAdderTable<double>) == 32 && offsetof(NumberAdderTable<double>, addItems) == 24);
 
 // A text of the caller's that an entry reads or fills through the table (see setText).
 struct StringInterface;

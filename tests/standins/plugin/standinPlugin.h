@@ -30,7 +30,8 @@
 //                    {!-50003} when a request reports an error; by address (@1a2b) when it has
 //                    no table; null
 //   other pointers   @ and the address in lower-case hex (@1a2b), null: a read's buffer, adders,
-//                    string interfaces, event objects, outputs, the scheduler action
+//                    string interfaces, event objects, outputs, the scheduler action; @ alone
+//                    while addresses are hidden (hideAddresses)
 //
 // Behaviour after a reset: every entry succeeds and returns 0 / null, except:
 //   - createContext, createTask, createTaskFromString, createWatchdogTimerTask,
@@ -76,6 +77,16 @@ __declspec(dllexport) void StandinPlugin_setOutput(const char* entry, const void
 // they have one, before they report. A creator with a second names adder (the rosette's) appends
 // the text through that adder instead.
 __declspec(dllexport) void StandinPlugin_setText(const char* entry, const char* text);
+// Later calls of the entry append these texts through their first text adder, in one addItems,
+// before they report (0 for none).
+__declspec(dllexport) void StandinPlugin_setItems(const char* entry, const char* const* items, uint32_t count);
+// Later calls of the entry append these numbers through their first number adder, in one
+// addItems of the element type that the entry's name tells (F64Vtr, I32Vtr or U32Vtr; the others
+// converted from the doubles), before they report (0 for none).
+__declspec(dllexport) void StandinPlugin_setNumbers(const char* entry, const double* values, uint32_t count);
+// Later lines record every pointer that they show by address as @ alone (on: non-zero), so that a
+// test can write down the line of a call that hands over an adder or an interface.
+__declspec(dllexport) void StandinPlugin_hideAddresses(int32_t on);
 // Later calls of the read entry fill its buffer before they report: they resize it to `channels`
 // of `samplesPerChannel` (a line buffer: each channel `linesPerChannel` lines), then write each
 // channel's elements, element k of channel c holding c * 100 + k + 1 in its own type (an integer
@@ -85,6 +96,11 @@ __declspec(dllexport) void StandinPlugin_setText(const char* entry, const char* 
 // pointer, ends the fill; the error stands in the caller's status.
 __declspec(dllexport) void StandinPlugin_fillOnRead(const char* entry, uint32_t channels, uint64_t samplesPerChannel,
                                                     uint32_t linesPerChannel);
+// Later calls of the read or write entry ask their line buffer (a read's before any fill, a
+// write's source), through a status of the plug-in's own, for its common line count and for
+// channel 0's; lastLineCounts gives the answers of the last such call (0 and 0 before any).
+__declspec(dllexport) void StandinPlugin_askLineCounts(const char* entry);
+__declspec(dllexport) void StandinPlugin_lastLineCounts(uint64_t* common, uint64_t* channel0);
 // A create entry returns null (on: non-zero).
 __declspec(dllexport) void StandinPlugin_nullHandle(const char* entry, int32_t on);
 // The device names of attribute 8974, "Dev1,Dev2" (no trimming; null or "" for none).

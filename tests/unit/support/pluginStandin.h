@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -93,6 +94,20 @@ public:
     {
         control<void(const char*, const char*)>("StandinPlugin_setText")(entry, text);
     }
+    // Later calls of the entry append the texts through their first text adder, the numbers
+    // through their first number adder (in the element type of the entry's name).
+    void setItems(const char* entry, const std::vector<const char*>& items) const
+    {
+        control<void(const char*, const char* const*, uint32_t)>("StandinPlugin_setItems")(
+            entry, items.data(), static_cast<uint32_t>(items.size()));
+    }
+    void setNumbers(const char* entry, const std::vector<double>& numbers) const
+    {
+        control<void(const char*, const double*, uint32_t)>("StandinPlugin_setNumbers")(
+            entry, numbers.data(), static_cast<uint32_t>(numbers.size()));
+    }
+    // Later lines show every pointer recorded by address as @ alone, until the next reset.
+    void hideAddresses(bool on = true) const { control<void(int32_t)>("StandinPlugin_hideAddresses")(on ? 1 : 0); }
     // Later calls of the read entry size their buffer to the channels and samples (and lines, for
     // a line buffer) and fill it: element k of channel c holds c * 100 + k + 1 in its own type.
     void fillOnRead(const char* entry, uint32_t channels, uint64_t samplesPerChannel,
@@ -100,6 +115,16 @@ public:
     {
         control<void(const char*, uint32_t, uint64_t, uint32_t)>("StandinPlugin_fillOnRead")(
             entry, channels, samplesPerChannel, linesPerChannel);
+    }
+    // Later calls of the read or write entry ask their line buffer (a read's before they fill
+    // it), for its common line count and channel 0's; the answers of the last such call ({0, 0}
+    // before any).
+    void askLineCounts(const char* entry) const { control<void(const char*)>("StandinPlugin_askLineCounts")(entry); }
+    std::pair<uint64_t, uint64_t> lastLineCounts() const
+    {
+        std::pair<uint64_t, uint64_t> counts{};
+        control<void(uint64_t*, uint64_t*)>("StandinPlugin_lastLineCounts")(&counts.first, &counts.second);
+        return counts;
     }
     // A create entry returns a null handle.
     void nullHandle(const char* entry, bool on = true) const
