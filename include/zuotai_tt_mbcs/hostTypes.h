@@ -42,4 +42,8 @@ typedef struct OtAbsoluteTime {
 typedef struct OtArrayBlock OtArrayBlock;
 typedef OtArrayBlock** OtArray;
 
+/* A path of the host's, made and destroyed by the host alone. */
+typedef struct OtPathRecord OtPathRecord;
+typedef OtPathRecord* OtPath;
+
 #endif

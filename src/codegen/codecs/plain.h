@@ -25,6 +25,9 @@ template <class Value, calllog::TypeCode kCode> struct Plain {
 };
 
 using F64 = Plain<double, calllog::kF64>;
+using I32 = Plain<int32_t, calllog::kI32>;
+using U32 = Plain<uint32_t, calllog::kU32>;
+using U64 = Plain<uint64_t, calllog::kU64>;
 
 // A one-byte Boolean: any non-zero byte is true, and a getter stores exactly 1 or 0.
 struct Bool : Plain<uint8_t, calllog::kBool> {

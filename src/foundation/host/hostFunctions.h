@@ -31,6 +31,8 @@ using CleanupProcedure = MgErr (*)(uint64_t cookie);
     X(FAppPath, MgErr(Path path))                                                                                      \
     X(FPathToDSString, MgErr(Path path, UHandle* text))                                                                \
     X(FDestroyPath, MgErr(Path path))                                                                                  \
+    X(FStringToPath, MgErr(UHandle text, Path* path))                                                                  \
+    X(FPathToFileSystemDSString, MgErr(Path path, UHandle* text))                                                      \
     X(TargetAppGetConfigSettings, MgErr(uint32_t instance, uint32_t typeCode, const uint8_t* name, UHandle* value))    \
     X(PStrCmp, int32_t(const uint8_t* first, const uint8_t* second))                                                   \
     X(RTSetCleanupProc, MgErr(CleanupProcedure procedure, uint64_t cookie, int32_t mode))                              \

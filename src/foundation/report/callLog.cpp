@@ -112,7 +112,7 @@ const char* textData(std::string_view text)
 constexpr size_t kSizeWordBytes = sizeof(int32_t);
 // Names that the recorder assembles from a caller's name and a suffix.
 constexpr size_t kAssembledNameSize = 64;
-constexpr size_t kWaveformNameSize = kWaveformNameLength + 1;
+constexpr size_t kElementNameSize = kElementNameLength + 1;
 
 // Elements follow the dimension sizes at 4, or at 8 for 8-byte values and for every 2-D array.
 size_t elementOffset(uint32_t rank, uint32_t elementSize)
@@ -221,11 +221,12 @@ void Records::stringArray(const char* name, OtStringArray handle)
 {
     if (handle == nullptr || *handle == nullptr) return;
     const OtStringArrayBlock* block = *handle;
-    char itemName[kAssembledNameSize];
-    std::snprintf(itemName, sizeof itemName, "%s.size", name);
-    record(itemName, &block->count, kSizeWordBytes, kSizeWordBytes, kI32);
+    char sizeName[kAssembledNameSize];
+    std::snprintf(sizeName, sizeof sizeName, "%s.size", name);
+    record(sizeName, &block->count, kSizeWordBytes, kSizeWordBytes, kI32);
     const auto* items = reinterpret_cast<const OtString*>(block + 1);
     const int64_t recorded = std::clamp<int64_t>(block->count, 0, kRecordedTexts);
+    char itemName[kElementNameSize];
     for (int64_t i = 0; i < recorded; ++i) {
         std::snprintf(itemName, sizeof itemName, "%s[%d]", name, static_cast<int32_t>(i));
         hostText(itemName, items[i]);
@@ -235,7 +236,7 @@ void Records::stringArray(const char* name, OtStringArray handle)
 void Records::waveformRecords(const char* name, const double& deltaX, const void* samples, uint32_t sampleSize,
                               uint64_t count, TypeCode code)
 {
-    char recordName[kWaveformNameSize];
+    char recordName[kElementNameSize];
     std::snprintf(recordName, sizeof recordName, "%s.DeltaX", name);
     record(recordName, &deltaX, sizeof deltaX, sizeof deltaX, kWaveformF64);
     std::snprintf(recordName, sizeof recordName, "%s.data", name);
@@ -245,7 +246,7 @@ void Records::waveformRecords(const char* name, const double& deltaX, const void
 void Records::waveformItemRecords(const char* prefix, int32_t index, const double& deltaX, const void* samples,
                                   uint32_t sampleSize, uint64_t count, TypeCode code)
 {
-    char itemName[kWaveformNameSize];
+    char itemName[kElementNameSize];
     std::snprintf(itemName, sizeof itemName, "%s[%d]", prefix, index);
     waveformRecords(itemName, deltaX, samples, sampleSize, count, code);
 }

@@ -56,8 +56,9 @@ enum TypeCode : int32_t {
 inline constexpr uint64_t kRecordedElements = 8;
 inline constexpr uint64_t kRecordedTexts = 5;
 inline constexpr uint64_t kRecordedWaveforms = 5;
-// Names that the recorder assembles are cut to this many characters.
-inline constexpr size_t kWaveformNameLength = 31;
+// The names of elements that the recorder assembles (waveforms of an array, items of a list)
+// are cut to this many characters.
+inline constexpr size_t kElementNameLength = 31;
 
 // Bytes recorded of an array of that many elements; none for a negative count.
 inline uint64_t arrayByteCount(int64_t elements, uint32_t elementSize)

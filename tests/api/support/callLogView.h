@@ -28,6 +28,7 @@ enum LoggedType : int32_t {
     kLoggedBool = 21,
     kLoggedStatus = 23,
     kLoggedText = 79,
+    kLoggedEnumerated = 101,
     kLoggedF64As81 = 81,
     kLoggedEnum = 103,
 };
