@@ -20,6 +20,7 @@ constexpr int32_t kErrorFeatureUnsupported = -52002;
 // What a scalar read delivers, and what a write reports as written.
 constexpr double kScalarSample = 1.25;
 constexpr int64_t kOneSample = 1;
+constexpr double kAttributeValue = 0.5;
 
 struct Context {};
 Context theContext;
@@ -100,6 +101,12 @@ BENCH_ENTRY int64_t zumivraBench_writeScaledScalarF64(PluginTask*, uint32_t, uin
 }
 
 // The channels lie one after another behind channel 0's data.
+// What an attribute of doubles holds, whatever the channels and the id.
+BENCH_ENTRY double zumivraBench_getChannelAttributeF64(PluginTask*, const bench::NameList*, uint32_t, Status*)
+{
+    return kAttributeValue;
+}
+
 BENCH_ENTRY int64_t zumivraBench_readScaledVectorF64(PluginTask* task, uint32_t, BufferF64* data, BufferLayout,
                                                      int64_t count, double, Status* status)
 {

@@ -25,6 +25,7 @@ Floor::Floor(HMODULE host, HMODULE plugin)
     : setCleanupProc_(entryOf<SetCleanupProc>(host, "RTSetCleanupProc")),
       readEntry_(entryOf<ReadScalarF64Entry>(plugin, kReadScalarF64)),
       writeEntry_(entryOf<WriteScalarF64Entry>(plugin, kWriteScalarF64)),
+      getAttributeEntry_(entryOf<GetAttributeF64Entry>(plugin, kGetAttributeF64)),
       createTask_(entryOf<CreateTaskEntry>(plugin, kCreateTask)),
       destroyTask_(entryOf<DestroyTaskEntry>(plugin, kDestroyTask))
 {}
@@ -103,6 +104,19 @@ int32_t Floor::write(uint64_t value, double timeout, uint8_t autoStart, double s
         LeaveCriticalSection(&task->lock);
         setCleanupProc_(nullptr, 0, kCleanupMode);
     }
+    release(task);
+    return status.code;
+}
+
+int32_t Floor::getAttribute(uint64_t value, uint32_t attribute, double* result)
+{
+    Task* task = acquire(value);
+    if (task == nullptr) return kErrorInvalidTask;
+    Status status{};
+    const NameList wholeTask{nullptr, 0};
+    EnterCriticalSection(&task->lock);
+    *result = getAttributeEntry_(task->pluginTask, &wholeTask, attribute, &status);
+    LeaveCriticalSection(&task->lock);
     release(task);
     return status.code;
 }

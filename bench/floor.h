@@ -2,7 +2,8 @@
 // The floor: a read and a write that do only what any such call must, written out by hand
 // against the same host and plug-in as the library: the pool's shared lock and hash lookup, a
 // reference on the task, the host's abort procedure set and cleared around the plug-in entry,
-// which runs under the task's critical section. No log, no status text, no guard.
+// which runs under the task's critical section. No log, no status text, no guard. An attribute
+// get does the same without the abort procedure, which only calls that block need.
 
 #include "pluginAbi.h"
 
@@ -28,6 +29,8 @@ public:
 
     int32_t read(uint64_t task, double timeout, double* value);
     int32_t write(uint64_t task, double timeout, uint8_t autoStart, double value, int32_t* written);
+    // A channel attribute of doubles, for the whole task (the empty list).
+    int32_t getAttribute(uint64_t task, uint32_t attribute, double* value);
 
 private:
     struct Task {
@@ -46,6 +49,7 @@ private:
     SetCleanupProc setCleanupProc_;
     ReadScalarF64Entry readEntry_;
     WriteScalarF64Entry writeEntry_;
+    GetAttributeF64Entry getAttributeEntry_;
     CreateTaskEntry createTask_;
     DestroyTaskEntry destroyTask_;
 

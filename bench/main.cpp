@@ -6,6 +6,7 @@
 #include "floor.h"
 #include "measure.h"
 #include "rig.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/samples.h"
 
 #include <atomic>
@@ -25,6 +26,9 @@ constexpr uint8_t kNoAutoStart = 0;
 constexpr double kWrittenValue = 2.5;
 // What the bench plug-in's scalar read delivers.
 constexpr double kPluginSample = 1.25;
+// What the bench plug-in's attribute of doubles holds, and the attribute asked.
+constexpr double kPluginAttribute = 0.5;
+constexpr uint32_t kAttribute = 0x1234;
 constexpr uint32_t kTasksInFullPool = 10000;
 constexpr uint32_t kThreads = 8;
 constexpr int32_t kBigChannels = 8;
@@ -177,6 +181,34 @@ void scalarRows(bench::Rig& rig, bench::Floor& floor, uint64_t task, uint64_t fl
              kNanoseconds, target);
 }
 
+// A channel attribute of doubles for the whole task: the active list's handle is null.
+void attributeRow(bench::Rig& rig, bench::Floor& floor, uint64_t task, uint64_t floorTask)
+{
+    OtString errorInfo = rig.errorInfo();
+    OtString noChannels = nullptr;
+    double value = 0;
+    check(getChannelF64AP(task, &noChannels, kAttribute, &value, &errorInfo) == 0 && value == kPluginAttribute,
+          "library get");
+    value = 0;
+    check(floor.getAttribute(floorTask, kAttribute, &value) == 0 && value == kPluginAttribute, "floor get");
+    const Batch library = [&](uint32_t calls) {
+        int64_t failures = 0;
+        double got = 0;
+        for (uint32_t i = 0; i < calls; ++i) {
+            failures += getChannelF64AP(task, &noChannels, kAttribute, &got, &errorInfo) != 0;
+        }
+        count(failures);
+    };
+    const Batch floorSide = [&](uint32_t calls) {
+        int64_t failures = 0;
+        double got = 0;
+        for (uint32_t i = 0; i < calls; ++i) failures += floor.getAttribute(floorTask, kAttribute, &got) != 0;
+        count(failures);
+    };
+    printRow("getChannelF64AP, no active list", "floor", bench::timeInTurn(library, floorSide, kScalarRounds),
+             kNanoseconds, {true, 1.5});
+}
+
 // The pool goes from one task to full and back between the turns; the floor's read is the
 // yardstick.
 void poolRow(bench::Rig& rig, bench::Floor& floor, uint64_t task, uint64_t floorTask)
@@ -258,6 +290,7 @@ int main()
     std::printf("Medians over rounds in which both sides take turns; the call log is off.\n\n");
     printHeader();
     scalarRows(rig, floor, task, floorTask);
+    attributeRow(rig, floor, task, floorTask);
     poolRow(rig, floor, task, floorTask);
     threadRow(rig, floor);
     bigReadRow(rig);

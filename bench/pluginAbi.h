@@ -47,11 +47,19 @@ static_assert(sizeof(BufferLayout) == 16);
 
 struct PluginTask;
 
+// A list of names as an attribute entry takes it: the texts and their count.
+struct NameList {
+    const char* const* items;
+    uint64_t count;
+};
+static_assert(sizeof(NameList) == 16 && offsetof(NameList, count) == 8);
+
 // The entries the floor reaches directly, as the library reaches them.
 using ReadScalarF64Entry = void (*)(PluginTask* task, uint32_t channelKind, double timeout, double* value,
                                     Status* status);
 using WriteScalarF64Entry = int64_t (*)(PluginTask* task, uint32_t channelKind, uint8_t autoStart, double timeout,
                                         double value, Status* status);
+using GetAttributeF64Entry = double (*)(PluginTask* task, const NameList* names, uint32_t attribute, Status* status);
 using CreateTaskEntry = PluginTask* (*)(void* context, const char* name, const char* taskToCopy,
                                         const char* channelList, uint32_t taskKind, Status* status);
 using DestroyTaskEntry = void (*)(PluginTask* task, Status* status);
@@ -61,6 +69,7 @@ using FillEntry = void (*)(double* samples, uint32_t channels, uint64_t samplesP
 inline constexpr const char* kPluginName = "zumivraBench";
 inline constexpr const char* kReadScalarF64 = "zumivraBench_readScaledScalarF64";
 inline constexpr const char* kWriteScalarF64 = "zumivraBench_writeScaledScalarF64";
+inline constexpr const char* kGetAttributeF64 = "zumivraBench_getChannelAttributeF64";
 inline constexpr const char* kCreateTask = "zumivraBench_createTask";
 inline constexpr const char* kDestroyTask = "zumivraBench_destroyTask";
 inline constexpr const char* kFill = "BenchPlugin_fill";

@@ -12,6 +12,7 @@
 #include "zuerr/PlatformStatus.h"
 #include "zuerr/Status.h"
 #include "zuerr/StatusHolder.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/samples.h"
 #include "zuotai_tt_mbcs/tasks.h"
 #include "zuotai_tt_mbcs/utilities.h"
@@ -207,8 +208,9 @@ private:
     OtString channelList_ = nullptr;
 };
 
-// A successful scalar read, 2-D read, one-sample write and 2-D write, once the first of each has
-// bound what it needs: the library takes no heap block for any of them.
+// A successful scalar read, 2-D read, one-sample write, 2-D write and scalar attribute get with no
+// active list, once the first of each has bound what it needs: the library takes no heap block
+// for any of them.
 TEST_F(HotPathTest, SuccessfulReadsAndWritesTakeNoHeapBlock)
 {
     constexpr double kTimeout = 1.0;
@@ -226,24 +228,28 @@ TEST_F(HotPathTest, SuccessfulReadsAndWritesTakeNoHeapBlock)
     double sample = 0;
     const double value = 2.5;
     int32_t written = 0;
+    OtString noChannels = nullptr;
+    constexpr uint32_t kAttribute = 0x1234;
+    double attribute = 0;
     const auto callEach = [&] {
-        return std::array<int32_t, 4>{
+        return std::array<int32_t, 5>{
             KexRead1Chan1SampF64(task_, kTimeout, &sample, nullptr),
             KexReadNChanNSamp2DF64_130(task_, kSamples, kTimeout, kNoIncomingError, readArray, nullptr),
             KexWrite1Chan1SampF64(task_, kTimeout, kNoAutoStart, &value, &written, nullptr),
             KexWriteNChanNSamp2DF64(task_, kTimeout, kNoAutoStart, writeArray, &written, nullptr),
+            getChannelF64AP(task_, &noChannels, kAttribute, &attribute, nullptr),
         };
     };
     ASSERT_THAT(callEach(), testing::Each(0));
 
     const size_t before = heapBlocks();
-    const std::array<int32_t, 4> statuses = callEach();
+    const std::array<int32_t, 5> statuses = callEach();
     EXPECT_EQ(heapBlocks() - before, 0u);
 
     EXPECT_THAT(statuses, testing::Each(0));
     EXPECT_EQ(readInto.dimensions(2), (std::vector<int32_t>{kChannels, kSamples}));
-    for (const char* entry :
-         {"readScaledScalarF64", "readScaledVectorF64", "writeScaledScalarF64", "writeScaledVectorF64"}) {
+    for (const char* entry : {"readScaledScalarF64", "readScaledVectorF64", "writeScaledScalarF64",
+                              "writeScaledVectorF64", "getChannelAttributeF64"}) {
         EXPECT_EQ(plugin.callsTo(entry).size(), 2u) << entry;
     }
 }

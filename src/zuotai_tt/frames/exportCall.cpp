@@ -19,10 +19,9 @@ void ExportCall::writeErrorText(OtString errorInfo) noexcept
     if (errorInfo != nullptr) report::formatExtendedErrorInfo(status_, errorInfo);
 }
 
-int32_t ExportCall::closeIntoVariable(OtString* reportInto, OtString logText) noexcept
+void ExportCall::writeErrorTextInto(OtString* variable) noexcept
 {
-    if (reportInto != nullptr) report::formatExtendedErrorInfo(status_, reportInto);
-    return release(logText);
+    report::formatExtendedErrorInfo(status_, variable);
 }
 
 void ExportCall::disposeLogText(OtString logText) noexcept

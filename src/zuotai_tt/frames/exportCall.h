@@ -149,7 +149,12 @@ private:
         return release(logText);
     }
     void writeErrorText(OtString errorInfo) noexcept;
-    int32_t closeIntoVariable(OtString* reportInto, OtString logText) noexcept;
+    int32_t closeIntoVariable(OtString* reportInto, OtString logText) noexcept
+    {
+        if (reportInto != nullptr) writeErrorTextInto(reportInto);
+        return release(logText);
+    }
+    void writeErrorTextInto(OtString* variable) noexcept;
     int32_t release(OtString logText) noexcept
     {
         if (logText != nullptr) disposeLogText(logText);
