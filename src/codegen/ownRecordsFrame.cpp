@@ -10,7 +10,8 @@ std::string OwnRecordsCall::reportKeepingHostText() noexcept
     OtString* const errorInfo = call_.errorInfo;
     if (errorInfo == nullptr) return {};
     std::string found;
-    if (recording() && *errorInfo != nullptr && (**errorInfo)->length > 0) {
+    // A handle without a block is the empty text.
+    if (recording() && *errorInfo != nullptr && **errorInfo != nullptr && (**errorInfo)->length > 0) {
         try {
             found.assign(zuadeutils::otStringText(*errorInfo), static_cast<size_t>((**errorInfo)->length));
         } catch (...) {
