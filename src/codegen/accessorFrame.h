@@ -1,6 +1,6 @@
 #pragma once
 // The frame of every attribute accessor, around its one attribute operation of the task:
-// "taskName", "activeProperty" and "attributeID" recorded (and a setter's value), the task looked
+// "taskName", the active list and "attributeID" recorded (and a setter's value), the task looked
 // up, the value pointer refused when null, a per-attribute accessor's id checked, the active list
 // built, the operation called, a getter's failure value stored after any error, the value
 // recorded among the returns, the extended error text written for an error. The whole body runs
@@ -12,11 +12,15 @@
 //         return accessors::get<accessors::F64>({__func__, task, activeProperty, attributeID, extendedErrorInfo},
 //                                               paramValue, &ITask::getChannelAttributeF64);
 //     }
+//
+// The accessors written by hand differ in their records and their errors' symbols; each names
+// its differences in the call's Form.
 
 #include "codegen/otgeneratedAttributes.h"
 #include "foundation/report/callLog.h"
 #include "zuferry/cpp/CStringList.h"
 #include "zumivraRedir/ITask.h"
+#include "zuotai_tt/frames/exportCall.h"
 #include "zuotai_tt/frames/nameLists.h"
 #include "zuotai_tt/frames/taskCall.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
@@ -39,6 +43,23 @@ enum class Active : uint8_t {
     absent, // no such parameter: the task's own attributes, whose operations take no list
 };
 
+enum class TaskName : uint8_t { recorded, leftOut };
+
+// Where "attributeID" stands among the inputs, if anywhere.
+enum class IdRecord : uint8_t { afterList, beforeList, none };
+
+// The symbols under which the frame's own checks raise their errors.
+enum class Symbols : uint8_t { generated, handWritten };
+
+// How an accessor records its call and names its errors, where it differs from the rest.
+struct Form {
+    TaskName taskName = TaskName::recorded;
+    const char* listName = "activeProperty";
+    IdRecord id = IdRecord::afterList;
+    Symbols symbols = Symbols::generated;
+    frames::ErrorRecord errorRecord = frames::ErrorRecord::logText;
+};
+
 // The arguments and constants of one accessor call. A per-attribute accessor names its own id,
 // and every other id is refused; the value's record name is its own where the export says so.
 struct Call {
@@ -50,6 +71,7 @@ struct Call {
     Active active = Active::parsed;
     std::optional<uint32_t> ownId = std::nullopt;
     const char* valueName = "*paramValue";
+    Form form = {};
 };
 
 // The names of the active list and the list over them, for the length of the operation.
@@ -85,26 +107,28 @@ decltype(auto) invoke(ITask& task, Operation operation, Names list, uint32_t att
 
 class AccessorCall : public frames::TaskCall {
 public:
-    // Records the parameters: "taskName" when there is a name, "activeProperty" unless the
-    // accessor has none, "attributeID" with the getter's or the setter's code, then `value`'s.
+    // Records the parameters as the call's form says, the getter's or the setter's code on
+    // "attributeID" and then `value`'s records.
     template <class ValueRecord>
     AccessorCall(const Call& call, calllog::TypeCode idCode, ValueRecord&& value) noexcept
         : TaskCall(call.loggedName, call.task), call_(call)
     {
-        params([&](calllog::Records& in) {
-            if (call.active != Active::absent) in.hostText("activeProperty", call.activeProperty);
-            in.value("attributeID", call.attributeID, idCode);
-            value(in);
-        });
+        if (recording()) recordParams(idCode, value);
+        lookUp();
+    }
+    // An accessor that leaves no trace in the call log.
+    AccessorCall(frames::Unlogged unlogged, const Call& call) noexcept : TaskCall(unlogged, call.task), call_(call)
+    {
         lookUp();
     }
 
-    // The checks after the lookup, in this order: the value pointer, the accessor's own id.
+    // The checks after the lookup, in this order: the value pointer, the accessor's own id. A
+    // failed one raises its error under the form's symbols; one that passes costs a test.
     void check(const void* value, bool refusesNull) noexcept
     {
         run([&](zuerr::Status& status) {
-            if (refusesNull) refuseNullValue(value, status);
-            if (call_.ownId) refuseOtherId(call_.attributeID, *call_.ownId, status);
+            if (refusesNull && value == nullptr) refuseNull(status);
+            if (call_.ownId && call_.attributeID != *call_.ownId) refuseId(*call_.ownId, status);
         });
     }
 
@@ -121,12 +145,51 @@ public:
     template <class Outputs = decltype(frames::noOutputs)>
     int32_t finish(Outputs&& outputs = frames::noOutputs) noexcept
     {
-        return TaskCall::finish(call_.errorInfo, outputs);
+        return TaskCall::finish(call_.errorInfo, outputs, call_.form.errorRecord);
     }
 
     const Call& call() const { return call_; }
 
 private:
+    template <class ValueRecord> void recordParams(calllog::TypeCode idCode, ValueRecord& value) noexcept
+    {
+        const auto inputs = [&](calllog::Records& in) {
+            recordInputs(in, idCode);
+            value(in);
+        };
+        if (call_.form.taskName == TaskName::recorded) {
+            TaskCall::params(inputs);
+        } else {
+            ExportCall::params(inputs);
+        }
+    }
+
+    // The list unless the accessor has none, and "attributeID" where the form puts it.
+    void recordInputs(calllog::Records& in, calllog::TypeCode idCode) const
+    {
+        const Form& form = call_.form;
+        if (form.id == IdRecord::beforeList) in.value("attributeID", call_.attributeID, idCode);
+        if (call_.active != Active::absent) in.hostText(form.listName, call_.activeProperty);
+        if (form.id == IdRecord::afterList) in.value("attributeID", call_.attributeID, idCode);
+    }
+
+    void refuseNull(zuerr::Status& status) const
+    {
+        if (call_.form.symbols == Symbols::handWritten) {
+            refuseNullValueAsHandWritten(nullptr, status);
+        } else {
+            refuseNullValue(nullptr, status);
+        }
+    }
+    void refuseId(uint32_t ownId, zuerr::Status& status) const
+    {
+        if (call_.form.symbols == Symbols::handWritten) {
+            refuseOtherIdAsHandWritten(call_.attributeID, ownId, status);
+        } else {
+            refuseOtherId(call_.attributeID, ownId, status);
+        }
+    }
+
     const Call& call_;
 };
 

@@ -5,19 +5,22 @@
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/plain.h"
 #include "codegen/codecs/text.h"
-#include "codegen/ownRecordsFrame.h"
 #include "zumivraRedir/taskAttributeIds.h"
+#include "zuotai_tt/frames/exportCall.h"
 #include "zuotai_tt_mbcs/export.h"
 
 #include <string>
 
 using accessors::Active;
 using accessors::ITask;
+using accessors::Names;
 using zumivraRedir::kAttributeTaskName;
 
 namespace {
 
 constexpr uint32_t kChannelFlag = 0x2304;
+// A null value pointer asks for no output.
+constexpr bool kRefusesNull = false;
 
 } // namespace
 
@@ -25,35 +28,48 @@ constexpr uint32_t kChannelFlag = 0x2304;
 // "taskName" and records the host's text at a fixed place, also when there is none.
 KEX_EXPORT int32_t get1276(uint64_t task, uint32_t attributeID, OtString* taskNameValue, OtString* extendedErrorInfo)
 {
-    const accessors::Call call{"getTaskName", task, nullptr, attributeID, extendedErrorInfo, Active::absent};
-    accessors::OwnRecordsCall frame(call, accessors::TaskName::leftOut, [&](calllog::Records& in) {
-        in.value("attributeID", attributeID, calllog::kGetAttributeId);
-    });
-    frame.check(
-        [&](zuerr::Status& status) { accessors::refuseOtherIdAsHandWritten(attributeID, kAttributeTaskName, status); });
-    frame.operate([&](ITask& found, accessors::Names, zuerr::Status& status) {
+    const accessors::Call call{
+        .loggedName = "getTaskName",
+        .task = task,
+        .activeProperty = nullptr,
+        .attributeID = attributeID,
+        .errorInfo = extendedErrorInfo,
+        .active = Active::absent,
+        .ownId = kAttributeTaskName,
+        .valueName = "taskNameValue",
+        .form = {.taskName = accessors::TaskName::leftOut, .symbols = accessors::Symbols::handWritten},
+    };
+    accessors::AccessorCall frame(call, calllog::kGetAttributeId, [](calllog::Records&) {});
+    frame.check(taskNameValue, kRefusesNull);
+    frame.operate([&](ITask& found, Names, zuerr::Status& status) {
         std::string name;
         zuferry::StringAdapter sink{};
         found.getTaskAttributeString(attributeID, zuferry::makeStringAdapter(sink, &name), &status);
         if (taskNameValue != nullptr) accessors::Text::deliver(name, taskNameValue, status);
     });
     if (frame.status().isError() && taskNameValue != nullptr) accessors::Text::fail(taskNameValue);
-    return frame.finish([&](calllog::Records& out) { accessors::Text::record(out, "taskNameValue", taskNameValue); });
+    return frame.finish([&](calllog::Records& out) { accessors::Text::record(out, call.valueName, taskNameValue); });
 }
 
 // Recorded nowhere, whatever the logger does.
 KEX_EXPORT int32_t get2304(uint64_t task, OtString* activeProperty, uint32_t attributeID, uint8_t* value,
                            OtString* extendedErrorInfo)
 {
-    frames::TaskCall call(frames::Unlogged{}, task);
-    call.lookUp();
-    call.run([&](zuerr::Status& status) { accessors::refuseOtherIdAsHandWritten(attributeID, kChannelFlag, status); });
-    call.onTask([&](ITask& found, zuerr::Status& status) {
-        if (status.isError()) return;
-        const accessors::ActiveNames names({nullptr, task, activeProperty, attributeID, extendedErrorInfo}, status);
-        const uint8_t flag = found.getChannelAttributeBool(names.list(), attributeID, &status);
+    const accessors::Call call{
+        .loggedName = nullptr,
+        .task = task,
+        .activeProperty = activeProperty,
+        .attributeID = attributeID,
+        .errorInfo = extendedErrorInfo,
+        .ownId = kChannelFlag,
+        .form = {.symbols = accessors::Symbols::handWritten},
+    };
+    accessors::AccessorCall frame(frames::Unlogged{}, call);
+    frame.check(value, kRefusesNull);
+    frame.operate([&](ITask& found, Names list, zuerr::Status& status) {
+        const uint8_t flag = found.getChannelAttributeBool(list, attributeID, &status);
         if (value != nullptr) accessors::Bool::store(value, flag, status);
     });
-    if (call.status().isError() && value != nullptr) accessors::Bool::fail(value);
-    return call.finish(extendedErrorInfo);
+    if (frame.status().isError() && value != nullptr) accessors::Bool::fail(value);
+    return frame.finish();
 }

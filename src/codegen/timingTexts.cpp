@@ -4,6 +4,7 @@
 // accessors recorded under their own names.
 
 #include "codegen/accessorFrame.h"
+#include "codegen/codecs/adapted.h"
 #include "codegen/codecs/nameList.h"
 #include "codegen/codecs/terminal.h"
 #include "codegen/codecs/text.h"
@@ -11,34 +12,18 @@
 
 using accessors::ITask;
 
-namespace {
-
-// A timing accessor whose value is recorded as "paramValue", as the host's texts are.
-accessors::Call textCall(const char* loggedName, uint64_t task, const OtString* activeProperty, uint32_t attributeID,
-                         OtString* errorInfo)
-{
-    return {.loggedName = loggedName,
-            .task = task,
-            .activeProperty = activeProperty,
-            .attributeID = attributeID,
-            .errorInfo = errorInfo,
-            .valueName = "paramValue"};
-}
-
-} // namespace
-
 KEX_EXPORT int32_t getTimingWstringAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                       OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::getText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::getTimingAttributeString);
+    return accessors::getText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::getTimingAttributeString);
 }
 
 KEX_EXPORT int32_t setTimingWstringAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                       const OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::setText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::setTimingAttributeString);
+    return accessors::setText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::setTimingAttributeString);
 }
 
 KEX_EXPORT int32_t resetTimingWstringAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
@@ -51,15 +36,15 @@ KEX_EXPORT int32_t resetTimingWstringAP(uint64_t task, OtString* activeProperty,
 KEX_EXPORT int32_t getTimingWstringObservableAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                                 OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::getText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::getTimingAttributeString);
+    return accessors::getText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::getTimingAttributeString);
 }
 
 KEX_EXPORT int32_t setTimingWstringObservableAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                                 const OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::setText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::setTimingAttributeString);
+    return accessors::setText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::setTimingAttributeString);
 }
 
 KEX_EXPORT int32_t resetTimingWstringObservableAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
@@ -72,15 +57,15 @@ KEX_EXPORT int32_t resetTimingWstringObservableAP(uint64_t task, OtString* activ
 KEX_EXPORT int32_t getTimingWstringObservableChanAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                                     OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::getText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::getTimingAttributeString);
+    return accessors::getText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::getTimingAttributeString);
 }
 
 KEX_EXPORT int32_t setTimingWstringObservableChanAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                                     const OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::setText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::setTimingAttributeString);
+    return accessors::setText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::setTimingAttributeString);
 }
 
 KEX_EXPORT int32_t resetTimingWstringObservableChanAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
@@ -93,15 +78,16 @@ KEX_EXPORT int32_t resetTimingWstringObservableChanAP(uint64_t task, OtString* a
 KEX_EXPORT int32_t getTimingTerminalAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                        OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::getText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::getTimingAttributeString);
+    return accessors::getText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::getTimingAttributeString);
 }
 
 KEX_EXPORT int32_t setTimingTerminalAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                        const OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::setTerminal(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                                  &ITask::setTimingAttributeString);
+    return accessors::setTerminal(
+        accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}), paramValue,
+        &ITask::setTimingAttributeString);
 }
 
 KEX_EXPORT int32_t resetTimingTerminalAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
@@ -114,15 +100,16 @@ KEX_EXPORT int32_t resetTimingTerminalAP(uint64_t task, OtString* activeProperty
 KEX_EXPORT int32_t getTimingTerminalObservableAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                                  OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::getText(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                              &ITask::getTimingAttributeString);
+    return accessors::getText(accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}),
+                              paramValue, &ITask::getTimingAttributeString);
 }
 
 KEX_EXPORT int32_t setTimingTerminalObservableAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                                  const OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::setTerminal(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                                  &ITask::setTimingAttributeString);
+    return accessors::setTerminal(
+        accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}), paramValue,
+        &ITask::setTimingAttributeString);
 }
 
 KEX_EXPORT int32_t resetTimingTerminalObservableAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
@@ -135,15 +122,17 @@ KEX_EXPORT int32_t resetTimingTerminalObservableAP(uint64_t task, OtString* acti
 KEX_EXPORT int32_t getTimingPhysChanVtrAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                           OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::getNameList(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                                  &ITask::getTimingAttributeStringVtr);
+    return accessors::getNameList(
+        accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}), paramValue,
+        &ITask::getTimingAttributeStringVtr);
 }
 
 KEX_EXPORT int32_t setTimingPhysChanVtrAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                           const OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::setNameList(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                                  &ITask::setTimingAttributeStringVtr);
+    return accessors::setNameList(
+        accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}), paramValue,
+        &ITask::setTimingAttributeStringVtr);
 }
 
 KEX_EXPORT int32_t resetTimingPhysChanVtrAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
@@ -156,15 +145,17 @@ KEX_EXPORT int32_t resetTimingPhysChanVtrAP(uint64_t task, OtString* activePrope
 KEX_EXPORT int32_t getTimingTerminalVtrAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                           OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::getNameList(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                                  &ITask::getTimingAttributeStringVtr);
+    return accessors::getNameList(
+        accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}), paramValue,
+        &ITask::getTimingAttributeStringVtr);
 }
 
 KEX_EXPORT int32_t setTimingTerminalVtrAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,
                                           const OtString* paramValue, OtString* extendedErrorInfo)
 {
-    return accessors::setNameList(textCall(__func__, task, activeProperty, attributeID, extendedErrorInfo), paramValue,
-                                  &ITask::setTimingAttributeStringVtr);
+    return accessors::setNameList(
+        accessors::handleValue({__func__, task, activeProperty, attributeID, extendedErrorInfo}), paramValue,
+        &ITask::setTimingAttributeStringVtr);
 }
 
 KEX_EXPORT int32_t resetTimingTerminalVtrAP(uint64_t task, OtString* activeProperty, uint32_t attributeID,

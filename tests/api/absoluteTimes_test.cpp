@@ -2,10 +2,10 @@
 // (no task name; the value's address and its four words); and what the table does not show: a
 // null value pointer, a warning, an unknown task.
 
+#include "accessorTable.h"
 #include "attributeCalls.h"
 #include "callLogView.h"
 #include "ownIdRefusal.h"
-#include "ownRecordsTable.h"
 #include "zuotai_tt_mbcs/attributes.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ constexpr OtAbsoluteTime kHeldTime{9, 9, 9, 9}; // what the host's variable hold
 constexpr const char* kPluginTimeShown = "5,6,7,8";
 constexpr const char* kAllZero = "0,0,0,0";
 const LoggedParam kPointerParam{"dateValuePtr", 8, 8, kLoggedPointer};
+constexpr AccessorForm kNoTaskName{.taskName = false};
 
 using TimeGetter = int32_t (*)(uint64_t, OtString*, uint32_t, OtAbsoluteTime*, OtString*);
 using TimeSetter = int32_t (*)(uint64_t, OtString*, uint32_t, const OtAbsoluteTime*, OtString*);
@@ -97,10 +98,19 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeProperty"), getterIdParam(kCalibrationDate), kPointerParam},
-     timeRecords(kPluginTime)},
-    {"set229A", "setAIChanCalCalDate", kCalibrationDate, nullptr, callTimeSetter(set229A),
-     "setChannelAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],8858,{1,2,3,4})", "", "",
-     withTime({listParam("activeProperty"), setterIdParam(kCalibrationDate), kPointerParam}, kSentTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
+    {"set229A",
+     "setAIChanCalCalDate",
+     kCalibrationDate,
+     nullptr,
+     callTimeSetter(set229A),
+     "setChannelAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],8858,{1,2,3,4})",
+     "",
+     "",
+     withTime({listParam("activeProperty"), setterIdParam(kCalibrationDate), kPointerParam}, kSentTime),
+     {},
+     kNoTaskName},
     {"reset229A",
      "resetAIChanCalCalDate",
      kCalibrationDate,
@@ -109,7 +119,9 @@ const AccessorCase kRows[] = {
      "resetChannelAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],8858)",
      "",
      "",
-     {listParam("activeProperty"), setterIdParam(kCalibrationDate)}},
+     {listParam("activeProperty"), setterIdParam(kCalibrationDate)},
+     {},
+     kNoTaskName},
     {"get229B",
      "getAIChanCalExpDate",
      kCalibrationExpirationDate,
@@ -119,10 +131,19 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeProperty"), getterIdParam(kCalibrationExpirationDate), kPointerParam},
-     timeRecords(kPluginTime)},
-    {"set229B", "setAIChanCalExpDate", kCalibrationExpirationDate, nullptr, callTimeSetter(set229B),
-     "setChannelAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],8859,{1,2,3,4})", "", "",
-     withTime({listParam("activeProperty"), setterIdParam(kCalibrationExpirationDate), kPointerParam}, kSentTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
+    {"set229B",
+     "setAIChanCalExpDate",
+     kCalibrationExpirationDate,
+     nullptr,
+     callTimeSetter(set229B),
+     "setChannelAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],8859,{1,2,3,4})",
+     "",
+     "",
+     withTime({listParam("activeProperty"), setterIdParam(kCalibrationExpirationDate), kPointerParam}, kSentTime),
+     {},
+     kNoTaskName},
     {"reset229B",
      "resetAIChanCalExpDate",
      kCalibrationExpirationDate,
@@ -131,7 +152,9 @@ const AccessorCase kRows[] = {
      "resetChannelAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],8859)",
      "",
      "",
-     {listParam("activeProperty"), setterIdParam(kCalibrationExpirationDate)}},
+     {listParam("activeProperty"), setterIdParam(kCalibrationExpirationDate)},
+     {},
+     kNoTaskName},
     {"get304D",
      "getStartTimeWhen",
      kStartTimeWhen,
@@ -141,10 +164,19 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kStartTimeWhen), kPointerParam},
-     timeRecords(kPluginTime)},
-    {"set304D", "setStartTimeWhen", kStartTimeWhen, nullptr, callTimeSetter(set304D),
-     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12365,{1,2,3,4})", "", "",
-     withTime({listParam("activeDevice"), setterIdParam(kStartTimeWhen), kPointerParam}, kSentTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
+    {"set304D",
+     "setStartTimeWhen",
+     kStartTimeWhen,
+     nullptr,
+     callTimeSetter(set304D),
+     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12365,{1,2,3,4})",
+     "",
+     "",
+     withTime({listParam("activeDevice"), setterIdParam(kStartTimeWhen), kPointerParam}, kSentTime),
+     {},
+     kNoTaskName},
     {"reset304D",
      "resetStartTimeWhen",
      kStartTimeWhen,
@@ -153,7 +185,9 @@ const AccessorCase kRows[] = {
      "resetTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12365)",
      "",
      "",
-     {listParam("activeDevice"), setterIdParam(kStartTimeWhen)}},
+     {listParam("activeDevice"), setterIdParam(kStartTimeWhen)},
+     {},
+     kNoTaskName},
     {"get3131",
      "getArmStartTimeWhen",
      kArmStartTimeWhen,
@@ -163,10 +197,19 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kArmStartTimeWhen), kPointerParam},
-     timeRecords(kPluginTime)},
-    {"set3131", "setArmStartTimeWhen", kArmStartTimeWhen, nullptr, callTimeSetter(set3131),
-     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12593,{1,2,3,4})", "", "",
-     withTime({listParam("activeDevice"), setterIdParam(kArmStartTimeWhen), kPointerParam}, kSentTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
+    {"set3131",
+     "setArmStartTimeWhen",
+     kArmStartTimeWhen,
+     nullptr,
+     callTimeSetter(set3131),
+     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12593,{1,2,3,4})",
+     "",
+     "",
+     withTime({listParam("activeDevice"), setterIdParam(kArmStartTimeWhen), kPointerParam}, kSentTime),
+     {},
+     kNoTaskName},
     {"reset3131",
      "resetArmStartTimeWhen",
      kArmStartTimeWhen,
@@ -175,7 +218,9 @@ const AccessorCase kRows[] = {
      "resetTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12593)",
      "",
      "",
-     {listParam("activeDevice"), setterIdParam(kArmStartTimeWhen)}},
+     {listParam("activeDevice"), setterIdParam(kArmStartTimeWhen)},
+     {},
+     kNoTaskName},
     {"get3137",
      "getSyncPulseTimeWhen",
      kSyncPulseTimeWhen,
@@ -185,10 +230,19 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kSyncPulseTimeWhen), kPointerParam},
-     timeRecords(kPluginTime)},
-    {"set3137", "setSyncPulseTimeWhen", kSyncPulseTimeWhen, nullptr, callTimeSetter(set3137),
-     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12599,{1,2,3,4})", "", "",
-     withTime({listParam("activeDevice"), setterIdParam(kSyncPulseTimeWhen), kPointerParam}, kSentTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
+    {"set3137",
+     "setSyncPulseTimeWhen",
+     kSyncPulseTimeWhen,
+     nullptr,
+     callTimeSetter(set3137),
+     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12599,{1,2,3,4})",
+     "",
+     "",
+     withTime({listParam("activeDevice"), setterIdParam(kSyncPulseTimeWhen), kPointerParam}, kSentTime),
+     {},
+     kNoTaskName},
     {"reset3137",
      "resetSyncPulseTimeWhen",
      kSyncPulseTimeWhen,
@@ -197,7 +251,9 @@ const AccessorCase kRows[] = {
      "resetTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12599)",
      "",
      "",
-     {listParam("activeDevice"), setterIdParam(kSyncPulseTimeWhen)}},
+     {listParam("activeDevice"), setterIdParam(kSyncPulseTimeWhen)},
+     {},
+     kNoTaskName},
     {"get3182",
      "getFirstSampClkWhen",
      kFirstSampleClockWhen,
@@ -207,10 +263,19 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kFirstSampleClockWhen), kPointerParam},
-     timeRecords(kPluginTime)},
-    {"set3182", "setFirstSampClkWhen", kFirstSampleClockWhen, nullptr, callTimeSetter(set3182),
-     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12674,{1,2,3,4})", "", "",
-     withTime({listParam("activeDevice"), setterIdParam(kFirstSampleClockWhen), kPointerParam}, kSentTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
+    {"set3182",
+     "setFirstSampClkWhen",
+     kFirstSampleClockWhen,
+     nullptr,
+     callTimeSetter(set3182),
+     "setTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12674,{1,2,3,4})",
+     "",
+     "",
+     withTime({listParam("activeDevice"), setterIdParam(kFirstSampleClockWhen), kPointerParam}, kSentTime),
+     {},
+     kNoTaskName},
     {"reset3182",
      "resetFirstSampClkWhen",
      kFirstSampleClockWhen,
@@ -219,7 +284,9 @@ const AccessorCase kRows[] = {
      "resetTimingAttributeAbsoluteTime(task1,[\"ch1\",\"ch2\"],12674)",
      "",
      "",
-     {listParam("activeDevice"), setterIdParam(kFirstSampleClockWhen)}},
+     {listParam("activeDevice"), setterIdParam(kFirstSampleClockWhen)},
+     {},
+     kNoTaskName},
     {"get313A",
      "getFirstSampTimestampVal",
      kFirstSampleTimestamp,
@@ -229,7 +296,8 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kFirstSampleTimestamp), kPointerParam},
-     timeRecords(kPluginTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
     {"get314B",
      "getStartTrigTimestampVal",
      kStartTriggerTimestamp,
@@ -239,7 +307,8 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kStartTriggerTimestamp), kPointerParam},
-     timeRecords(kPluginTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
     {"get312F",
      "getRefTrigTimestampVal",
      kReferenceTriggerTimestamp,
@@ -249,7 +318,8 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kReferenceTriggerTimestamp), kPointerParam},
-     timeRecords(kPluginTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
     {"get3134",
      "getArmStartTrigTimestampVal",
      kArmStartTriggerTimestamp,
@@ -259,25 +329,11 @@ const AccessorCase kRows[] = {
      kPluginTimeShown,
      kAllZero,
      {listParam("activeDevice"), getterIdParam(kArmStartTriggerTimestamp), kPointerParam},
-     timeRecords(kPluginTime)},
+     timeRecords(kPluginTime),
+     kNoTaskName},
 };
 
-class AbsoluteTimeTable : public OwnRecordsTable {
-protected:
-    static constexpr RecordsForm kForm{false};
-};
-
-TEST_P(AbsoluteTimeTable, ReachesItsOperationDeliversTheValueAndRecordsTheCall)
-{
-    expectTheCall(kForm);
-}
-
-TEST_P(AbsoluteTimeTable, AfterTheEntrysErrorLeavesItsFailureValue)
-{
-    expectTheFailure(kForm);
-}
-
-INSTANTIATE_TEST_SUITE_P(AbsoluteTimes, AbsoluteTimeTable, testing::ValuesIn(kRows), accessorRowName);
+INSTANTIATE_TEST_SUITE_P(AbsoluteTimes, AccessorTable, testing::ValuesIn(kRows), accessorRowName);
 INSTANTIATE_TEST_SUITE_P(AbsoluteTimes, OwnIdRefusal, testing::ValuesIn(kRows), accessorRowName);
 
 class AbsoluteTimeTest : public TaskExportTest {

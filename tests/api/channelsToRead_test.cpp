@@ -2,9 +2,9 @@
 // "channels", no id, the host's error text as the call found it), bound to their own id; and what
 // the table does not show: no names, and null value pointers.
 
+#include "accessorTable.h"
 #include "attributeCalls.h"
 #include "ownIdRefusal.h"
-#include "ownRecordsTable.h"
 #include "zuotai_tt_mbcs/attributes.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ using namespace testsupport;
 
 constexpr uint32_t kChannelsToRead = 0x1823;
 constexpr const char* kSentList = " Dev1/ai0:2, Dev1/ai5 ";
+constexpr AccessorForm kHostErrorText{.errorRecord = "extendedErrorInfo", .errorRecordIsHostText = true};
 
 LoggedParam channelsParam()
 {
@@ -37,7 +38,8 @@ const AccessorCase kRows[] = {
      "a, b",
      "",
      {channelsParam()},
-     {textParam("channelsToRead", "a, b")}},
+     {textParam("channelsToRead", "a, b")},
+     kHostErrorText},
     {"set1823",
      "setReadChannelsToRead",
      kChannelsToRead,
@@ -46,7 +48,9 @@ const AccessorCase kRows[] = {
      "setReadAttributeStringVtr(task1,[],6179,[\"Dev1/ai0\",\"Dev1/ai1\",\"Dev1/ai2\",\"Dev1/ai5\"])",
      "",
      "",
-     {channelsParam(), textParam("channelsToRead", kSentList)}},
+     {channelsParam(), textParam("channelsToRead", kSentList)},
+     {},
+     kHostErrorText},
     {"reset1823",
      "resetReadChannelsToRead",
      kChannelsToRead,
@@ -55,25 +59,12 @@ const AccessorCase kRows[] = {
      "resetReadAttributeStringVtr(task1,[],6179)",
      "",
      "",
-     {channelsParam()}},
+     {channelsParam()},
+     {},
+     kHostErrorText},
 };
 
-class ChannelsToReadTable : public OwnRecordsTable {
-protected:
-    static constexpr RecordsForm kForm{true, "extendedErrorInfo", true};
-};
-
-TEST_P(ChannelsToReadTable, ReachesItsOperationDeliversTheValueAndRecordsTheCall)
-{
-    expectTheCall(kForm);
-}
-
-TEST_P(ChannelsToReadTable, AfterTheEntrysErrorLeavesItsFailureValue)
-{
-    expectTheFailure(kForm);
-}
-
-INSTANTIATE_TEST_SUITE_P(ChannelsToRead, ChannelsToReadTable, testing::ValuesIn(kRows), accessorRowName);
+INSTANTIATE_TEST_SUITE_P(ChannelsToRead, AccessorTable, testing::ValuesIn(kRows), accessorRowName);
 INSTANTIATE_TEST_SUITE_P(ChannelsToRead, OwnIdRefusal, testing::ValuesIn(kRows), accessorRowName);
 
 class ChannelsToReadTest : public TaskExportTest {

@@ -2,9 +2,9 @@
 // text as the call found it); and what the table does not show: any id reaches the plug-in, the
 // null value pointer, a list the parser refuses, a task without channels.
 
+#include "accessorTable.h"
 #include "attributeCalls.h"
 #include "callLogView.h"
-#include "ownRecordsTable.h"
 #include "zuotai_tt_mbcs/attributes.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ constexpr uint32_t kId = 0x1234;
 constexpr double kPluginF64 = 5.5;
 constexpr int64_t kPluginI32 = -7;
 constexpr int64_t kLargestU32 = 4294967295;
+constexpr AccessorForm kHostErrorText{.errorRecord = "extendedErrorInfoHdlPtr", .errorRecordIsHostText = true};
 
 auto answerF64(const char* entry)
 {
@@ -36,7 +37,8 @@ const AccessorCase kRows[] = {
      "5.5",
      "0",
      {getterIdParam(kId), activeParam()}, // the id first, in this one
-     {f64Param("*paramValue", kPluginF64)}},
+     {f64Param("*paramValue", kPluginF64)},
+     kHostErrorText},
     {"getChannelI32DesiredAP",
      "getChannelI32DesiredAP",
      kId,
@@ -46,7 +48,8 @@ const AccessorCase kRows[] = {
      "-7",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {wordParam(4, kLoggedI32, kPluginI32)}},
+     {wordParam(4, kLoggedI32, kPluginI32)},
+     kHostErrorText},
     {"getChannelU32DesiredAP",
      "getChannelU32DesiredAP",
      kId,
@@ -56,7 +59,8 @@ const AccessorCase kRows[] = {
      "4294967295",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {wordParam(4, kLoggedU32, -1)}},
+     {wordParam(4, kLoggedU32, -1)},
+     kHostErrorText},
     {"getTimingF64DesiredAP",
      "getTimingF64DesiredAP",
      kId,
@@ -66,7 +70,8 @@ const AccessorCase kRows[] = {
      "5.5",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {f64Param("*paramValue", kPluginF64)}},
+     {f64Param("*paramValue", kPluginF64)},
+     kHostErrorText},
     {"getTimingU32DesiredAP",
      "getTimingU32DesiredAP",
      kId,
@@ -76,25 +81,11 @@ const AccessorCase kRows[] = {
      "4294967295",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {wordParam(4, kLoggedU32, -1)}},
+     {wordParam(4, kLoggedU32, -1)},
+     kHostErrorText},
 };
 
-class DesiredValueTable : public OwnRecordsTable {
-protected:
-    static constexpr RecordsForm kForm{true, "extendedErrorInfoHdlPtr", true};
-};
-
-TEST_P(DesiredValueTable, ReachesItsOperationDeliversTheValueAndRecordsTheCall)
-{
-    expectTheCall(kForm);
-}
-
-TEST_P(DesiredValueTable, AfterTheEntrysErrorLeavesItsFailureValue)
-{
-    expectTheFailure(kForm);
-}
-
-INSTANTIATE_TEST_SUITE_P(DesiredValues, DesiredValueTable, testing::ValuesIn(kRows), accessorRowName);
+INSTANTIATE_TEST_SUITE_P(DesiredValues, AccessorTable, testing::ValuesIn(kRows), accessorRowName);
 
 class DesiredValueTest : public TaskExportTest {
 protected:

@@ -4,7 +4,6 @@
 
 #include "attributeCalls.h"
 #include "ownIdRefusal.h"
-#include "ownRecordsTable.h"
 #include "zuotai_tt_mbcs/attributes.h"
 
 #include <gtest/gtest.h>
@@ -56,22 +55,7 @@ const AccessorCase kRows[] = {
      {channelsParam(), setterIdParam(kPhysicalChannelName), textParam("PhysicalChanNameValue", " PFI0\t")}},
 };
 
-class PhysicalChannelTable : public OwnRecordsTable {
-protected:
-    static constexpr RecordsForm kForm{true};
-};
-
-TEST_P(PhysicalChannelTable, ReachesItsOperationDeliversTheValueAndRecordsTheCall)
-{
-    expectTheCall(kForm);
-}
-
-TEST_P(PhysicalChannelTable, AfterTheEntrysErrorLeavesItsFailureValue)
-{
-    expectTheFailure(kForm);
-}
-
-INSTANTIATE_TEST_SUITE_P(PhysicalChannels, PhysicalChannelTable, testing::ValuesIn(kRows), accessorRowName);
+INSTANTIATE_TEST_SUITE_P(PhysicalChannels, AccessorTable, testing::ValuesIn(kRows), accessorRowName);
 INSTANTIATE_TEST_SUITE_P(PhysicalChannels, OwnIdRefusal, testing::ValuesIn(kRows), accessorRowName);
 
 class PhysicalChannelTest : public TaskExportTest {

@@ -1,7 +1,11 @@
-// The hand-written getters of single attributes through the DLL: the channel flag, which takes
-// the host's list and is never logged, and the task's name, which the task answers itself.
+// The hand-written getters of single attributes through the DLL, as rows of the accessors' table
+// and beyond it: the channel flag, which takes the host's list and is never logged, and the
+// task's name, which the task answers itself.
 
+#include "accessorTable.h"
+#include "attributeCalls.h"
 #include "callLogView.h"
+#include "ownIdRefusal.h"
 #include "taskExports.h"
 #include "zuotai_tt_mbcs/attributes.h"
 
@@ -9,8 +13,6 @@
 
 #include <string>
 #include <vector>
-
-// The exports under test, as a host program declares them.
 
 namespace {
 
@@ -28,6 +30,44 @@ constexpr int32_t kReturn = kKivReturn;
 constexpr int32_t kStatus = kKivFunctionReturn;
 constexpr int32_t kEndParams = kKivEndParams;
 constexpr int32_t kEndReturns = kKivEndReturns;
+
+using testsupport::AccessorCase;
+using testsupport::AccessorForm;
+using testsupport::accessorRowName;
+using testsupport::AccessorTable;
+using testsupport::OwnIdRefusal;
+
+// The name comes from the task, which fails only by its value here; the flag keeps no log.
+constexpr AccessorForm kTaskAnswersItself{.taskName = false, .reachesPlugin = false};
+constexpr AccessorForm kNotLogged{.logged = false};
+
+const AccessorCase kRows[] = {
+    {"get1276",
+     "getTaskName",
+     kTaskName,
+     nullptr,
+     testsupport::callTaskTextGetter(get1276),
+     "",
+     "AttrTask",
+     "",
+     {testsupport::getterIdParam(kTaskName)},
+     {testsupport::textParam("taskNameValue", "AttrTask")},
+     kTaskAnswersItself},
+    {"get2304",
+     "", // none
+     kChannelFlag,
+     testsupport::answer("getChannelAttributeBool", 1),
+     testsupport::callGetter<uint8_t>(get2304),
+     R"(getChannelAttributeBool(task1,["ch1","ch2"],8964))",
+     "1",
+     "0",
+     {},
+     {},
+     kNotLogged},
+};
+
+INSTANTIATE_TEST_SUITE_P(HandWritten, AccessorTable, testing::ValuesIn(kRows), accessorRowName);
+INSTANTIATE_TEST_SUITE_P(HandWritten, OwnIdRefusal, testing::ValuesIn(kRows), accessorRowName);
 
 class HandWrittenGetterTest : public testsupport::TaskExportTest {
 protected:

@@ -14,8 +14,6 @@
 //     }
 
 #include "codegen/accessorFrame.h"
-#include "codegen/otgeneratedAttributes.h"
-#include "codegen/ownRecordsFrame.h"
 #include "foundation/report/callLog.h"
 #include "zuferry/interfaces/waveform.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
@@ -56,31 +54,17 @@ struct Time {
     }
 };
 
-namespace timeDetail {
-
-// The list, the id with the getter's or the setter's code, and the value's address where there is
-// a value.
-inline void recordInputs(calllog::Records& in, const Call& call, const char* listName, calllog::TypeCode idCode)
+// Every absolute-time accessor's form, with the name under which its list is recorded.
+inline Form timeForm(const char* listName)
 {
-    in.hostText(listName, call.activeProperty);
-    in.value("attributeID", call.attributeID, idCode);
+    return {.taskName = TaskName::leftOut, .listName = listName, .symbols = Symbols::handWritten};
 }
 
-inline void refuseOtherId(const Call& call, zuerr::Status& status)
+template <class Operation> int32_t getTime(Call call, const char* listName, Time::Host* value, Operation operation)
 {
-    if (call.ownId) refuseOtherIdAsHandWritten(call.attributeID, *call.ownId, status);
-}
-
-} // namespace timeDetail
-
-template <class Operation>
-int32_t getTime(const Call& call, const char* listName, Time::Host* value, Operation operation)
-{
-    OwnRecordsCall frame(call, TaskName::leftOut, [&](calllog::Records& in) {
-        timeDetail::recordInputs(in, call, listName, calllog::kGetAttributeId);
-        Time::recordAddress(in, value);
-    });
-    frame.check([&](zuerr::Status& status) { timeDetail::refuseOtherId(call, status); });
+    call.form = timeForm(listName);
+    AccessorCall frame(call, calllog::kGetAttributeId, [&](calllog::Records& in) { Time::recordAddress(in, value); });
+    frame.check(value, false);
     frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
         Time::Value time{};
         invoke(task, operation, list, call.attributeID, status, &time);
@@ -91,31 +75,25 @@ int32_t getTime(const Call& call, const char* listName, Time::Host* value, Opera
 }
 
 template <class Operation>
-int32_t setTime(const Call& call, const char* listName, const Time::Host* value, Operation operation)
+int32_t setTime(Call call, const char* listName, const Time::Host* value, Operation operation)
 {
-    OwnRecordsCall frame(call, TaskName::leftOut, [&](calllog::Records& in) {
-        timeDetail::recordInputs(in, call, listName, calllog::kSetAttributeId);
+    call.form = timeForm(listName);
+    AccessorCall frame(call, calllog::kSetAttributeId, [&](calllog::Records& in) {
         Time::recordAddress(in, value);
         Time::record(in, value);
     });
-    frame.check([&](zuerr::Status& status) { timeDetail::refuseOtherId(call, status); });
+    frame.check(value, false);
     frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
         const Time::Value time = Time::toOperation(value);
         invoke(task, operation, list, call.attributeID, status, &time);
     });
-    return frame.finish([](calllog::Records&) {});
+    return frame.finish();
 }
 
-template <class Operation> int32_t resetTime(const Call& call, const char* listName, Operation operation)
+template <class Operation> int32_t resetTime(Call call, const char* listName, Operation operation)
 {
-    OwnRecordsCall frame(call, TaskName::leftOut, [&](calllog::Records& in) {
-        timeDetail::recordInputs(in, call, listName, calllog::kSetAttributeId);
-    });
-    frame.check([&](zuerr::Status& status) { timeDetail::refuseOtherId(call, status); });
-    frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
-        invoke(task, operation, list, call.attributeID, status);
-    });
-    return frame.finish([](calllog::Records&) {});
+    call.form = timeForm(listName);
+    return reset(call, operation);
 }
 
 } // namespace accessors

@@ -45,6 +45,7 @@ enum class ErrorRecord : uint8_t {
     logText,         // "extendedErrorInfoForKiv": a text formatted for the log alone
     hostText,        // "extendedErrorInfo": the host's text as it stands before it is written
     hostTextWritten, // "extendedErrorInfo": the host's text once it is written
+    hostTextPointer, // "extendedErrorInfoHdlPtr": as hostText, named for the pointer to the handle
 };
 
 inline void noOutputs(calllog::Records&) {}
@@ -134,7 +135,8 @@ private:
             if (form == ErrorRecord::logText) {
                 out.errorText("extendedErrorInfoForKiv", status_, reported, logText);
             } else {
-                out.hostText("extendedErrorInfo", errorInfo);
+                const bool byPointer = form == ErrorRecord::hostTextPointer;
+                out.hostText(byPointer ? "extendedErrorInfoHdlPtr" : "extendedErrorInfo", errorInfo);
             }
         });
         return reported;

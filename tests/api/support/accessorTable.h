@@ -2,8 +2,10 @@
 // The table of every attribute accessor, one row per export. On a task with the channels ch1 and
 // ch2 and logging on, each row's call hands the plug-in the line written down, delivers (or sends)
 // the value written down and records its parameters and returns as written down under its logged
-// name; then, with the row's entry failing, a getter leaves the failure value written down, the
-// host receives the error's text and the log records the failure value.
+// name, taking one cookie; then, with the row's entry failing, the call makes the same plug-in
+// line, a getter leaves the failure value written down, the host receives the error's text and
+// the log records the same parameters, then the error's text and the failed status. A row's form
+// says where its call departs from this (no log, no "taskName", another error record, no plug-in).
 //
 // The table's two tests stand in accessorTable_test.cpp; a family's rows stand in its own test
 // file, which instantiates the table over them:
@@ -35,6 +37,19 @@ struct AccessorArgs {
     std::function<OtString(std::string_view)> text;
 };
 
+// Where a row's call departs from most accessors'; a row names only what differs.
+struct AccessorForm {
+    bool logged = true;   // false: the call asks the logger for no cookie and records nothing
+    bool taskName = true; // "taskName" as the first parameter
+    // The last of the returns before the status: its name, and whether it holds the host's error
+    // text as the call found it rather than the log's own (empty, or the error's after a failure).
+    const char* errorRecord = "extendedErrorInfoForKiv";
+    bool errorRecordIsHostText = false;
+    // false: the task answers itself, so the call makes no plug-in line and fails for a task value
+    // that the pool does not hold rather than for the entry's error.
+    bool reachesPlugin = true;
+};
+
 struct AccessorCase {
     const char* name; // of the row, for the test's name
     const char* loggedName;
@@ -46,11 +61,13 @@ struct AccessorCase {
     std::function<int32_t(const AccessorArgs&, std::string& value)> call;
     std::string pluginLine;
     std::string delivered;    // a getter's value after the successful call
-    std::string failureValue; // a getter's value after the entry's error
-    // The parameters after "taskName" ("activeProperty", "attributeID", a setter's value).
+    std::string failureValue; // a getter's value after the failure
+    // The parameters after "taskName", where there is one ("activeProperty", "attributeID", a
+    // setter's value).
     std::vector<LoggedParam> params;
-    // A getter's value records before "extendedErrorInfoForKiv", after the successful call.
+    // A getter's value records before the error record, after the successful call.
     std::vector<LoggedParam> returns = {};
+    AccessorForm form = {};
 };
 
 inline void PrintTo(const AccessorCase& row, std::ostream* out)
@@ -80,18 +97,52 @@ inline LoggedParam setterIdParam(int32_t id)
 class AccessorTable : public TaskExportTest, public testing::WithParamInterface<AccessorCase> {
 protected:
     static constexpr const char* kTaskName = "AttrTask";
+    static constexpr const char* kUntouchedErrorText = "untouched";
     static constexpr int32_t kEntryError = -201234;
+    static constexpr int32_t kInvalidTask = -200088;
+    static constexpr uint64_t kUnknownTask = 0xDEAD0;
 
     AccessorArgs args(uint64_t task)
     {
         return {task, &active_, GetParam().attributeID, &errorInfo_,
                 [this](std::string_view bytes) { return text(bytes); }};
     }
-    std::string entry() const
+
+    // The row's call on a task of the channels ch1 and ch2, succeeding or failing as the row
+    // fails, with the code, the plug-in's line, the value and the cookie checked; the records of
+    // the call, none when it is not logged.
+    std::vector<KivRecord> callRow(bool failing)
     {
-        const std::string& line = GetParam().pluginLine;
-        return line.substr(0, line.find('('));
+        const AccessorCase& row = GetParam();
+        CallLogView::offer();
+        const uint64_t task = createTask(kTaskName, "ch1, ch2");
+        active_ = text(kActiveListBytes);
+        errorInfo_ = text(kUntouchedErrorText);
+        if (row.answer) row.answer(plugin());
+        if (failing && row.form.reachesPlugin) plugin().fail(entry().c_str(), kEntryError);
+        const int32_t cookies = CallLogView::cookieRequests();
+        std::string value;
+        const int32_t expected = !failing ? 0 : row.form.reachesPlugin ? kEntryError : kInvalidTask;
+        EXPECT_EQ(row.call(args(failing && !row.form.reachesPlugin ? kUnknownTask : task), value), expected);
+        const std::vector<std::string> noLine;
+        EXPECT_EQ(plugin().calls(), row.form.reachesPlugin ? std::vector<std::string>{row.pluginLine} : noLine);
+        EXPECT_EQ(value, failing ? row.failureValue : row.delivered);
+        const int32_t taken = CallLogView::cookieRequests() - cookies;
+        EXPECT_EQ(taken, row.form.logged ? 1 : 0);
+        if (taken == 0) return {};
+        EXPECT_EQ(CallLogView::lastApiName(), row.loggedName);
+        return CallLogView::lastCall();
     }
+
+    // The parameters the row's call records, "taskName" first where it has one.
+    static std::vector<LoggedParam> loggedParams(const AccessorCase& row)
+    {
+        std::vector<LoggedParam> params;
+        if (row.form.taskName) params.push_back(textParam("taskName", kTaskName));
+        params.insert(params.end(), row.params.begin(), row.params.end());
+        return params;
+    }
+
     static void expectRecords(const std::vector<KivRecord>& records, size_t first, const std::vector<LoggedParam>& want,
                               int32_t kind)
     {
@@ -111,6 +162,13 @@ protected:
 
     OtString active_ = nullptr;
     OtString errorInfo_ = nullptr;
+
+private:
+    std::string entry() const
+    {
+        const std::string& line = GetParam().pluginLine;
+        return line.substr(0, line.find('('));
+    }
 };
 
 } // namespace testsupport
