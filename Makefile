@@ -30,6 +30,16 @@ test: build
 lint: configure
 	@scripts/lint.sh
 
+# Builds the text-only code natively with libFuzzer and the sanitizers, and runs each fuzzer for
+# FUZZ_SECONDS over its corpus; it fails when an input breaks a property.
+FUZZ_SECONDS ?= 20
+.PHONY: fuzz
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@cmake -S tests/fuzz --preset fuzz -B $(BUILD)/fuzz >/dev/null
+	@cmake --build $(BUILD)/fuzz
+	@tests/fuzz/run.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
+
 format:
 	@scripts/format.sh fix
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, and only those that are missing.
+# Usage: install-deps.sh [fuzz]
 set -euo pipefail
 
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 libboost1.81-dev googletest
   ccache clang-format clang-tidy-16)
+# "fuzz" adds the native compiler of the fuzzers and its sanitizer run-times.
+[ "${1:-}" = fuzz ] && packages+=(clang-16 libclang-rt-16-dev)
 
 missing=()
 for p in "${packages[@]}"; do
