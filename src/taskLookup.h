@@ -1,7 +1,7 @@
 #pragma once
 // How the exports find their task and name it in the call log. The pool comes from an accessor
 // of the start-up: the once-guarded one (a shared pointer) for most exports, the published raw
-// pointer for the reads and writes. Exceptions become the status as everywhere in this layer;
+// pointer for the reads, writes and attribute accessors. Exceptions become the status as everywhere in this layer;
 // the log's name never fails.
 
 #include "foundation/startup/sharedObjects.h"
@@ -58,7 +58,7 @@ void taskNameForLogThrough(PoolAccessor&& poolOf, uint64_t taskValue, std::strin
 
 // The exports' forms. lookupTask and taskNameForLog reach the pool through the once-guarded
 // accessor, which runs the start-up on first need; findTaskInPool through the published pointer,
-// for the reads and writes.
+// for the reads, writes and attribute accessors.
 TaskPtr lookupTask(uint64_t taskValue, zuerr::Status& status);
 inline TaskPtr findTaskInPool(uint64_t taskValue, zuerr::Status& status)
 {

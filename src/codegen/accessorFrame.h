@@ -18,6 +18,7 @@
 
 #include "codegen/otgeneratedAttributes.h"
 #include "foundation/report/callLog.h"
+#include "zuadeutils/otStringHandle.h"
 #include "zuferry/cpp/CStringList.h"
 #include "zumivraRedir/ITask.h"
 #include "zuotai_tt/frames/exportCall.h"
@@ -74,23 +75,27 @@ struct Call {
     Form form = {};
 };
 
-// The names of the active list and the list over them, for the length of the operation.
+// The names of the active list and the list over them, for the length of the operation. An
+// empty or absent text names no channel: the operation gets the shared empty list, unconverted.
 class ActiveNames {
 public:
     ActiveNames(const Call& call, zuerr::Status& status)
-        : names_(call.active == Active::parsed ? parsed(call.activeProperty, status) : std::vector<std::string>{}),
-          list_(names_, status)
-    {}
-    Names list() const { return &list_; }
+    {
+        if (call.active != Active::parsed || call.activeProperty == nullptr) return;
+        if (zuadeutils::otStringReadLength(*call.activeProperty) != 0) parse(*call.activeProperty, status);
+    }
+    Names list() const { return list_ ? &*list_ : &frames::kEmptyChannelList; }
 
 private:
-    static std::vector<std::string> parsed(const OtString* activeProperty, zuerr::Status& status)
+    // Out of line, so that the calls without names inline only the test above.
+    [[gnu::noinline]] void parse(OtString text, zuerr::Status& status)
     {
-        return frames::hostNames(activeProperty != nullptr ? *activeProperty : nullptr, status);
+        names_ = frames::hostNames(text, status);
+        list_.emplace(names_, status);
     }
 
     std::vector<std::string> names_;
-    zuferry::CStringList list_;
+    std::optional<zuferry::CStringList> list_;
 };
 
 // Calls the operation with the active list, or without one for the task's own attributes.
@@ -114,12 +119,12 @@ public:
         : TaskCall(call.loggedName, call.task), call_(call)
     {
         if (recording()) recordParams(idCode, value);
-        lookUp();
+        lookUpFast();
     }
     // An accessor that leaves no trace in the call log.
     AccessorCall(frames::Unlogged unlogged, const Call& call) noexcept : TaskCall(unlogged, call.task), call_(call)
     {
-        lookUp();
+        lookUpFast();
     }
 
     // The checks after the lookup, in this order: the value pointer, the accessor's own id. A

@@ -14,20 +14,6 @@ OtString* otStringArrayBegin(OtStringArray handle)
 
 } // namespace
 
-char* otStringText(OtString handle)
-{
-    if (handle == nullptr || *handle == nullptr) return nullptr;
-    return reinterpret_cast<char*>(*handle) + kOtStringTextOffset;
-}
-
-size_t otStringReadLength(OtString handle)
-{
-    const char* text = otStringText(handle);
-    if (text == nullptr || (*handle)->length <= 0) return 0;
-    const auto length = static_cast<size_t>((*handle)->length);
-    return text[length - 1] == '\0' ? length - 1 : length;
-}
-
 int32_t resizeOtString(OtString* handlePointer, size_t n)
 {
     int32_t code = kHostNoError;

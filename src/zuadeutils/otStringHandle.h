@@ -23,10 +23,20 @@ struct OtStringArrayHolder {
 };
 
 // The first byte of the text, or null when the handle or its block is null.
-char* otStringText(OtString handle);
+inline char* otStringText(OtString handle)
+{
+    if (handle == nullptr || *handle == nullptr) return nullptr;
+    return reinterpret_cast<char*>(*handle) + kOtStringTextOffset;
+}
 // The bytes of a host text as the library reads them: none for a null handle or block or a
-// length of 0 or less, and a last NUL byte left out.
-size_t otStringReadLength(OtString handle);
+// length of 0 or less, and a last NUL byte left out. Inline: the accessors ask it on every call.
+inline size_t otStringReadLength(OtString handle)
+{
+    const char* text = otStringText(handle);
+    if (text == nullptr || (*handle)->length <= 0) return 0;
+    const auto length = static_cast<size_t>((*handle)->length);
+    return text[length - 1] == '\0' ? length - 1 : length;
+}
 
 // Makes the block hold n bytes and sets its length to n; a null handle variable gets a new handle.
 int32_t resizeOtString(OtString* handlePointer, size_t n);

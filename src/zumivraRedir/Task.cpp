@@ -110,11 +110,9 @@ void Task::failMissingEntry(zuerr::Status& status)
     status.fail(zuerr::kErrorFeatureUnsupported);
 }
 
-void Task::checkDebugConfiguration(zuerr::Status& status) const
+void Task::failDebugConfigurationNotCommitted(zuerr::Status& status)
 {
-    if (debugSession_.enabled && !debugSession_.committed && !status.isError()) {
-        status.fail(zuerr::kErrorDebugConfigurationNotCommitted);
-    }
+    status.fail(zuerr::kErrorDebugConfigurationNotCommitted);
 }
 
 // ---- Replacing the plug-in pointers ----

@@ -115,7 +115,15 @@ public:
     void createPluginSwitchScanlist(const std::string& scanList, zuerr::Status& status);
     void replacePlugin(const PluginPtr& plugin);
     void replacePluginTask(const PluginTaskPtr& pluginTask);
-    void checkDebugConfiguration(zuerr::Status& status) const;
+    // An uncommitted debug configuration refuses every forwarded operation. Inline: every
+    // operation asks it.
+    void checkDebugConfiguration(zuerr::Status& status) const
+    {
+        if (debugSession_.enabled && !debugSession_.committed && !status.isError()) {
+            failDebugConfigurationNotCommitted(status);
+        }
+    }
+    static void failDebugConfigurationNotCommitted(zuerr::Status& status);
     void bindDebugPlugin(zuerr::Status& status);
 
 private:

@@ -10,8 +10,8 @@ namespace host {
 namespace {
 
 constexpr const char* kFatalTitle = "Fatal Error";
-// 0x2010: an error icon, modal to the whole task.
-constexpr UINT kFatalFlags = MB_ICONERROR | MB_TASKMODAL;
+// An error icon, above every window: the process ends as soon as it is dismissed.
+constexpr UINT kFatalFlags = MB_ICONERROR | MB_SYSTEMMODAL;
 constexpr UINT kFatalExitCode = 1;
 constexpr const char* kNoHostMessage = "ostrinv.lib was not called from a Ostrin process.";
 constexpr const char* kUnresolvedPrefix = "ostrinv.lib was unable to locate a suitable location to resolve \"";

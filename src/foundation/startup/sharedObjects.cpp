@@ -72,13 +72,16 @@ struct SharedObjects {
     SharedPtr<nZUOTAI100::OTTaskInterface> sibling;
 };
 
-// Written only by a successful start-up (which holds `busy`) and by the teardown; read without a
-// lock once `done` is set. Heap-held and never destroyed at process exit: the libraries it holds
-// must not be freed while the loader runs the exit.
+// Made only by a successful start-up (which holds `busy`), changed only by the teardown; read
+// without a lock once `done` is set. Heap-held and never destroyed at process exit: the libraries
+// it holds must not be freed while the loader runs the exit. A plain pointer rather than a
+// function's static: the run-time's guard of a static's first use allocates, and crashes when it
+// cannot.
+SharedObjects* gPublished = nullptr;
+
 SharedObjects& published()
 {
-    static SharedObjects* objects = new SharedObjects;
-    return *objects;
+    return *gPublished;
 }
 
 struct CallOnceRecord {
@@ -90,21 +93,31 @@ CallOnceRecord gOnce;
 // ---- One step: an object made with its construction status, owned with a second one ----
 
 // Each status ends, and throws on an error, after the object has its owner; a warning is dropped.
+// The owner is a local, not the return value: g++ before 13 leaves a return value undestroyed
+// when a local's destructor throws after it was built.
 template <class T, class Make> SharedPtr<T> makeShared(Make make)
 {
-    zuerr::ThrowingStatus construction;
-    auto* object = make(construction);
-    zuerr::ThrowingStatus owning;
-    return SharedPtr<T>(object, owning);
+    SharedPtr<T> shared;
+    {
+        zuerr::ThrowingStatus construction;
+        auto* object = make(construction);
+        zuerr::ThrowingStatus owning;
+        shared = SharedPtr<T>(object, owning);
+    }
+    return shared;
 }
 
 // An object the teardown deletes: owned by `owner`, handed out through a non-deleting pointer.
 template <class T, class Object, class Make> SharedPtr<T> makeHeld(std::unique_ptr<Object>& owner, Make make)
 {
-    zuerr::ThrowingStatus construction;
-    owner.reset(make(construction));
-    zuerr::ThrowingStatus owning;
-    return SharedPtr<T>(owner.get(), owning, nZUOTAI100::NullDeleter{});
+    SharedPtr<T> held;
+    {
+        zuerr::ThrowingStatus construction;
+        owner.reset(make(construction));
+        zuerr::ThrowingStatus owning;
+        held = SharedPtr<T>(owner.get(), owning, nZUOTAI100::NullDeleter{});
+    }
+    return held;
 }
 
 template <class Facade> void loadStorageFacade(StorageFacade<Facade>& facade)
@@ -187,7 +200,7 @@ void initializeSharedObjects(zuerr::Status& status)
     try {
         SharedObjects built;
         buildSharedObjects(built);
-        published() = std::move(built);
+        gPublished = new SharedObjects(std::move(built));
         detail::gPublishedPool.exchange(published().taskPool.get());
     } catch (const std::exception&) {
         nZUOTAI100::statusFromCurrentException(status);

@@ -51,7 +51,7 @@ public:
 
     // The live task of the value; -200088, a failed creation's status or the start-up's failure
     // otherwise. lookUp runs the start-up on first need; lookUpFast reads the published pool
-    // (the reads and writes).
+    // (the hot exports: reads, writes and attribute accessors).
     void lookUp() noexcept;
     // Flattened: the guard, the lookup's own guard and the published pool in one body.
     [[gnu::flatten]] void lookUpFast() noexcept
