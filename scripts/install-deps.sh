@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 libboost1.81-dev googletest
-  ccache clang-format clang-tidy-16)
+  ccache clang-format clang-tidy-16 clang lld)
 # "fuzz" adds the native compiler of the fuzzers and its sanitizer run-times.
 [ "${1:-}" = fuzz ] && packages+=(clang-16 libclang-rt-16-dev)
 
