@@ -4,6 +4,7 @@
 
 #include "recorder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -117,15 +118,26 @@ public:
 
 private:
     static constexpr char kEmptyText[] = "{}";
+    // The status's contract: the buffer's last byte is this mark, and the bytes before it that the
+    // text does not use are zero, so that a writer can find its room.
+    static constexpr char kEndMark = 'J';
 
-    // Keeps the text, or starts it as the empty object.
+    // Keeps the text, or starts it as the empty object; a capacity of 0 gives the buffer back.
     static uint8_t grow(Status* status, uint32_t capacity)
     {
+        if (capacity == 0) {
+            std::free(status->info);
+            *status = Status{status->code, 0, status->allocator, nullptr};
+            return 1;
+        }
         if (capacity <= status->capacity) return 1;
-        const bool first = status->info == nullptr;
-        auto* text = static_cast<char*>(std::realloc(status->info, capacity));
+        if (capacity <= sizeof kEmptyText) return 0;
+        auto* text = static_cast<char*>(std::calloc(capacity, 1));
         if (text == nullptr) return 0;
-        if (first && capacity >= sizeof kEmptyText) std::memcpy(text, kEmptyText, sizeof kEmptyText);
+        const char* old = status->info != nullptr ? status->info : kEmptyText;
+        std::memcpy(text, old, std::min<size_t>(std::strlen(old), capacity - 1));
+        text[capacity - 1] = kEndMark;
+        std::free(status->info);
         status->info = text;
         status->capacity = capacity;
         return 1;
