@@ -193,7 +193,7 @@ bool getOfflineStorageSetting(uint32_t applicationInstance, std::wstring& value,
 {
     const ConfigSetting setting = readConfigSetting(applicationInstance, kOfflineStorage);
     if (setting.result == zuadeutils::kHostNoError) {
-        if (!record.isError()) otStringToWide(setting.value.get(), value, record);
+        if (!record.isError()) readHostCopy(setting.value.get(), value, record);
         return true;
     }
     value.clear();

@@ -141,14 +141,15 @@ std::string siblingFolder()
     return buildSiblingLibraryFolder(status);
 }
 
+// Empty before the first successful start-up.
 SharedPtr<zumivraRedir::IPluginManager> currentPluginManager()
 {
-    return published().pluginManager;
+    return gPublished != nullptr ? gPublished->pluginManager : SharedPtr<zumivraRedir::IPluginManager>();
 }
 
 SharedPtr<zumivraRedir::IPluginSelector> currentPluginSelector()
 {
-    return published().pluginSelector;
+    return gPublished != nullptr ? gPublished->pluginSelector : SharedPtr<zumivraRedir::IPluginSelector>();
 }
 
 // The steps in their order; any error ends the run by its exception.

@@ -16,6 +16,7 @@ std::atomic<int64_t> gLivePaths{0};
 std::atomic<int32_t> gAllocationRefusals{0};
 std::atomic<int32_t> gAllocationsBeforeRefusals{0};
 std::atomic<int32_t> gResizeRefusals{0};
+std::atomic<int32_t> gResizesBeforeRefusals{0};
 
 bool takeOne(std::atomic<int32_t>& refusals)
 {
@@ -71,6 +72,7 @@ bool refuseAllocation()
 
 bool refuseResize()
 {
+    if (takeOne(gResizesBeforeRefusals)) return false;
     return takeOne(gResizeRefusals);
 }
 
@@ -110,7 +112,24 @@ OTRT_EXPORT void StandinFailAllocationsAfter(int32_t allowed, int32_t count)
 
 OTRT_EXPORT void StandinFailResizes(int32_t count)
 {
+    standin::gResizesBeforeRefusals = 0;
     standin::gResizeRefusals = count;
+}
+
+OTRT_EXPORT void StandinFailResizesAfter(int32_t allowed, int32_t count)
+{
+    standin::gResizesBeforeRefusals = allowed;
+    standin::gResizeRefusals = count;
+}
+
+OTRT_EXPORT int32_t StandinAllocationRefusalsLeft(void)
+{
+    return standin::gAllocationRefusals;
+}
+
+OTRT_EXPORT int32_t StandinResizeRefusalsLeft(void)
+{
+    return standin::gResizeRefusals;
 }
 
 OTRT_EXPORT int64_t StandinLivePaths(void)

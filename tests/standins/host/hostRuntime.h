@@ -66,6 +66,11 @@ OTRT_EXPORT void StandinFailAllocations(int32_t count);
 // Let `allowed` new handles through first, then refuse `count`.
 OTRT_EXPORT void StandinFailAllocationsAfter(int32_t allowed, int32_t count);
 OTRT_EXPORT void StandinFailResizes(int32_t count);
+// The same for resizes.
+OTRT_EXPORT void StandinFailResizesAfter(int32_t allowed, int32_t count);
+// The refusals still to come.
+OTRT_EXPORT int32_t StandinAllocationRefusalsLeft(void);
+OTRT_EXPORT int32_t StandinResizeRefusalsLeft(void);
 
 // Paths as handles are counted: alive now, disposed twice, and used while unknown or dead.
 OTRT_EXPORT int64_t StandinLivePaths(void);

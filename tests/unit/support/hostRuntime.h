@@ -32,6 +32,18 @@ public:
     int64_t calls() const { return entry<int64_t()>("StandinCalls")(); }
     void failAllocations(int32_t count) const { entry<void(int32_t)>("StandinFailAllocations")(count); }
     void failResizes(int32_t count) const { entry<void(int32_t)>("StandinFailResizes")(count); }
+    // Lets `allowed` new handles (or resizes) through, then refuses `count`; the refusals still
+    // to come.
+    void failAllocationsAfter(int32_t allowed, int32_t count) const
+    {
+        entry<void(int32_t, int32_t)>("StandinFailAllocationsAfter")(allowed, count);
+    }
+    void failResizesAfter(int32_t allowed, int32_t count) const
+    {
+        entry<void(int32_t, int32_t)>("StandinFailResizesAfter")(allowed, count);
+    }
+    int32_t allocationRefusalsLeft() const { return entry<int32_t()>("StandinAllocationRefusalsLeft")(); }
+    int32_t resizeRefusalsLeft() const { return entry<int32_t()>("StandinResizeRefusalsLeft")(); }
 
     int64_t livePaths() const { return entry<int64_t()>("StandinLivePaths")(); }
     int64_t doublePathDisposals() const { return entry<int64_t()>("StandinDoublePathDisposals")(); }
