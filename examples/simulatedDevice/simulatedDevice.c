@@ -79,8 +79,8 @@ SIM_ENTRY void zumivraSim_destroyTask(SimTask* task, SimStatus* status)
     free(task);
 }
 
-/* The library calls every creator without asking, so each is here; the device makes no such tasks
-   and no timing sources. */
+/* The device makes no such tasks and no timing sources; it refuses them with its own words, where a
+   plug-in without these entries would leave the library to answer -52002. */
 SIM_ENTRY void* zumivraSim_createTaskFromString(SimContext* context, const char* name, uint32_t length,
                                                 const char* text, SimStatus* status)
 {
