@@ -33,7 +33,8 @@ AccessorCase getterRow(const char* name, Getter<OtString> get)
             "Dev1/PFI0,x",
             "",
             {activeParam(), getterIdParam(kId)},
-            {textParam("paramValue", "Dev1/PFI0,x")}};
+            {textParam("paramValue", "Dev1/PFI0,x")},
+            {textParam("paramValue", "")}};
 }
 AccessorCase setterRow(const char* name, Setter<OtString> set, const char* sent, const char* handedOn)
 {
@@ -82,7 +83,6 @@ TEST_F(ChannelTextTest, TheTerminalSetterNamesAtMostOneTerminal)
 {
     constexpr int32_t kMoreThanOneTerminal = -200098;
     const uint64_t task = createTask();
-    OtString errorInfo = text("");
     const struct {
         const char* sent;
         int32_t code;
@@ -97,6 +97,7 @@ TEST_F(ChannelTextTest, TheTerminalSetterNamesAtMostOneTerminal)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sent);
         plugin().reset();
+        OtString errorInfo = text("");
         const OtString sent = text(c.sent);
         EXPECT_EQ(setChannelTerminalAP(task, nullptr, kId, &sent, &errorInfo), c.code);
         const std::vector<std::string> calls = plugin().calls();
@@ -106,6 +107,7 @@ TEST_F(ChannelTextTest, TheTerminalSetterNamesAtMostOneTerminal)
         } else {
             EXPECT_EQ(calls, std::vector<std::string>{std::string("setChannelAttributeString(task1,[],4660,\"") +
                                                       c.handedOn + "\")"});
+            EXPECT_EQ(textOf(errorInfo), "");
         }
     }
 }

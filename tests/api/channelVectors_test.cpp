@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,7 +48,8 @@ const AccessorCase kRows[] = {
      "[2.5,-1]",
      "[]",
      {activeParam(), getterIdParam(kId)},
-     {{"paramValue.size", 4, 4, kLoggedI32, 2}, {"paramValue", 8, 16, kLoggedF64Array, {}, {}, {2.5, -1}}}},
+     {{"paramValue.size", 4, 4, kLoggedI32, 2}, {"paramValue", 8, 16, kLoggedF64Array, {}, {}, {2.5, -1}}},
+     {{"paramValue.size", 4, 4, kLoggedI32, 0}, {"paramValue", 8, 0, kLoggedF64Array}}}, // the plug-in's array, emptied
     {"setChannelF64VtrAP",
      "setChannelF64VtrAP",
      kId,
@@ -91,7 +94,8 @@ const AccessorCase kRows[] = {
      "[10348,-1,7]",
      "[]",
      {activeParam(), getterIdParam(kId)},
-     {{"paramValue", 4, 12, kLoggedEnumArray, kVolts, -1}, {"paramValue.size", 4, 4, kLoggedI32, 3}}},
+     {{"paramValue", 4, 12, kLoggedEnumArray, kVolts, -1}, {"paramValue.size", 4, 4, kLoggedI32, 3}},
+     {{"paramValue", 4, 0, kLoggedEnumArray}, {"paramValue.size", 4, 4, kLoggedI32, 0}}},
     {"getChannelWstringVtrAP",
      "getChannelWstringVtrAP",
      kId,
@@ -112,7 +116,8 @@ const AccessorCase kRows[] = {
      {activeParam(), getterIdParam(kId)},
      {{"paramValue.size", 4, 4, kLoggedI32, 2},
       {"paramValue[0]", 1, 1, kLoggedText, {}, {}, {}, "a"},
-      {"paramValue[1]", 1, 2, kLoggedText, {}, {}, {}, "bc"}}},
+      {"paramValue[1]", 1, 2, kLoggedText, {}, {}, {}, "bc"}},
+     {{"paramValue.size", 4, 4, kLoggedI32, 0}}}, // a new, empty array
     {"getChannelTerminalVtrAP",
      "getChannelTerminalVtrAP",
      kId,
@@ -125,7 +130,8 @@ const AccessorCase kRows[] = {
      "PFI0, PFI1,x, RTSI2",
      "",
      {activeParam(), getterIdParam(kId)},
-     {textParam("paramValue", "PFI0, PFI1,x, RTSI2")}},
+     {textParam("paramValue", "PFI0, PFI1,x, RTSI2")},
+     {textParam("paramValue", "")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChannelVectors, AccessorTable, testing::ValuesIn(kRows), accessorRowName);
@@ -219,19 +225,25 @@ TEST_F(ChannelVectorTest, ANullValuePointerIsAnInvalidParameter)
 {
     CallLogView::offer();
     const uint64_t task = createTask();
-    const int32_t codes[] = {
-        getChannelF64VtrAP(task, nullptr, kId, nullptr, &errorInfo_),
-        getChannelI32EnumVtrAP(task, nullptr, kId, nullptr, &errorInfo_),
-        getChannelWstringVtrAP(task, nullptr, kId, nullptr, &errorInfo_),
-        setChannelF64VtrAP(task, nullptr, kId, nullptr, &errorInfo_),
+    const std::pair<const char*, std::function<int32_t()>> calls[] = {
+        {"getChannelF64VtrAP", [&] { return getChannelF64VtrAP(task, nullptr, kId, nullptr, &errorInfo_); }},
+        {"getChannelI32EnumVtrAP", [&] { return getChannelI32EnumVtrAP(task, nullptr, kId, nullptr, &errorInfo_); }},
+        {"getChannelWstringVtrAP", [&] { return getChannelWstringVtrAP(task, nullptr, kId, nullptr, &errorInfo_); }},
+        {"setChannelF64VtrAP", [&] { return setChannelF64VtrAP(task, nullptr, kId, nullptr, &errorInfo_); }},
     };
-    for (const int32_t code : codes) EXPECT_EQ(code, kInvalidParameter);
-    EXPECT_TRUE(plugin().calls().empty());
-    EXPECT_EQ(returns().size(), 2u);
-    EXPECT_TRUE(holdsErrorText(errorInfo_));
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        errorInfo_ = text("untouched");
+        EXPECT_EQ(call(), kInvalidParameter);
+        EXPECT_TRUE(plugin().calls().empty());
+        EXPECT_EQ(CallLogView::lastApiName(), name);
+        EXPECT_EQ(returns().size(), 2u) << "no value records";
+        EXPECT_TRUE(holdsErrorText(errorInfo_));
+    }
 }
 
-// A negative count is recorded as it stands with no elements, refused, and set to 0 by a getter.
+// A negative count is recorded as it stands with no elements, refused, and set to 0 by a getter;
+// numbers and texts alike (the task's text setter is the one setter of texts).
 TEST_F(ChannelVectorTest, ANegativeCountIsRecordedWithoutElementsAndRefused)
 {
     CallLogView::offer();
@@ -254,6 +266,17 @@ TEST_F(ChannelVectorTest, ANegativeCountIsRecordedWithoutElementsAndRefused)
     texts.counted(-3);
     EXPECT_EQ(getChannelWstringVtrAP(task, nullptr, kId, texts.variable(), &errorInfo_), kInvalidParameter);
     EXPECT_EQ(texts.count(), 0);
+    EXPECT_TRUE(plugin().calls().empty());
+
+    TextsVariable sentTexts;
+    sentTexts.counted(-3);
+    EXPECT_EQ(setTaskWstringVtr(task, kId, sentTexts.variable(), &errorInfo_), kInvalidParameter);
+    const std::vector<KivRecord> textRecords = CallLogView::lastCall();
+    ASSERT_GE(textRecords.size(), 4u);
+    EXPECT_EQ(textRecords[2].name, std::string("paramValue.size"));
+    EXPECT_EQ(CallLogView::value<int32_t>(textRecords[2]), -3);
+    EXPECT_EQ(textRecords[3].kind, kKivEndParams) << "no text records";
+    EXPECT_EQ(sentTexts.count(), -3) << "a setter leaves the host's array alone";
     EXPECT_TRUE(plugin().calls().empty());
 }
 

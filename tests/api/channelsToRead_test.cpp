@@ -39,6 +39,7 @@ const AccessorCase kRows[] = {
      "",
      {channelsParam()},
      {textParam("channelsToRead", "a, b")},
+     {textParam("channelsToRead", "")},
      kHostErrorText},
     {"set1823",
      "setReadChannelsToRead",
@@ -50,6 +51,7 @@ const AccessorCase kRows[] = {
      "",
      {channelsParam(), textParam("channelsToRead", kSentList)},
      {},
+     {},
      kHostErrorText},
     {"reset1823",
      "resetReadChannelsToRead",
@@ -60,6 +62,7 @@ const AccessorCase kRows[] = {
      "",
      "",
      {channelsParam()},
+     {},
      {},
      kHostErrorText},
 };

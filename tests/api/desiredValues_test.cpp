@@ -38,6 +38,7 @@ const AccessorCase kRows[] = {
      "0",
      {getterIdParam(kId), activeParam()}, // the id first, in this one
      {f64Param("*paramValue", kPluginF64)},
+     {f64Param("*paramValue", 0)},
      kHostErrorText},
     {"getChannelI32DesiredAP",
      "getChannelI32DesiredAP",
@@ -49,6 +50,7 @@ const AccessorCase kRows[] = {
      "0",
      {activeParam(), getterIdParam(kId)},
      {wordParam(4, kLoggedI32, kPluginI32)},
+     {wordParam(4, kLoggedI32, 0)},
      kHostErrorText},
     {"getChannelU32DesiredAP",
      "getChannelU32DesiredAP",
@@ -60,6 +62,7 @@ const AccessorCase kRows[] = {
      "0",
      {activeParam(), getterIdParam(kId)},
      {wordParam(4, kLoggedU32, -1)},
+     {wordParam(4, kLoggedU32, 0)},
      kHostErrorText},
     {"getTimingF64DesiredAP",
      "getTimingF64DesiredAP",
@@ -71,6 +74,7 @@ const AccessorCase kRows[] = {
      "0",
      {activeParam(), getterIdParam(kId)},
      {f64Param("*paramValue", kPluginF64)},
+     {f64Param("*paramValue", 0)},
      kHostErrorText},
     {"getTimingU32DesiredAP",
      "getTimingU32DesiredAP",
@@ -82,6 +86,7 @@ const AccessorCase kRows[] = {
      "0",
      {activeParam(), getterIdParam(kId)},
      {wordParam(4, kLoggedU32, -1)},
+     {wordParam(4, kLoggedU32, 0)},
      kHostErrorText},
 };
 

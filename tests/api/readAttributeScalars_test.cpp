@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The exports under test, as a host program declares them.
@@ -28,7 +29,7 @@ std::string entryOf(const std::string& pluginLine)
 
 // A flag getter whose plug-in answers true.
 AccessorCase flagRow(const char* name, Getter<uint8_t> getter, const char* loggedName, uint32_t id,
-                     std::string pluginLine, const char* valueName)
+                     const std::string& pluginLine, const char* valueName)
 {
     return {name,
             loggedName,
@@ -39,12 +40,13 @@ AccessorCase flagRow(const char* name, Getter<uint8_t> getter, const char* logge
             "1",
             "0",
             {activeParam(), getterIdParam(static_cast<int32_t>(id))},
-            {{valueName, 1, 1, kLoggedBool, 1}}};
+            {{valueName, 1, 1, kLoggedBool, 1}},
+            {{valueName, 1, 1, kLoggedBool, 0}}};
 }
 
 // A count getter whose plug-in answers 16.
 AccessorCase countRow(const char* name, Getter<uint32_t> getter, const char* loggedName, uint32_t id,
-                      std::string pluginLine, const char* valueName)
+                      const std::string& pluginLine, const char* valueName)
 {
     return {name,
             loggedName,
@@ -55,7 +57,8 @@ AccessorCase countRow(const char* name, Getter<uint32_t> getter, const char* log
             "16",
             "0",
             {activeParam(), getterIdParam(static_cast<int32_t>(id))},
-            {{valueName, 4, 4, kLoggedU32, kPluginCount}}};
+            {{valueName, 4, 4, kLoggedU32, kPluginCount}},
+            {{valueName, 4, 4, kLoggedU32, 0}}};
 }
 
 AccessorCase resetRow(const char* name, Reset reset, const char* loggedName, uint32_t id, std::string pluginLine)
@@ -65,7 +68,7 @@ AccessorCase resetRow(const char* name, Reset reset, const char* loggedName, uin
             id,
             nullptr,
             callReset(reset),
-            pluginLine,
+            std::move(pluginLine),
             "",
             "",
             {activeParam(), setterIdParam(static_cast<int32_t>(id))}};
@@ -124,7 +127,8 @@ const AccessorCase kRows[] = {
      "3",
      "-1",
      {activeParam(), getterIdParam(0x1225)},
-     {{"*ReadWfmAttrValue", 4, 4, kLoggedEnumerated, kPluginWaveformAttribute}}},
+     {{"*ReadWfmAttrValue", 4, 4, kLoggedEnumerated, kPluginWaveformAttribute}},
+     {{"*ReadWfmAttrValue", 4, 4, kLoggedEnumerated, -1}}},
     {"set1225",
      "setWfmAttr",
      0x1225,

@@ -20,9 +20,11 @@ using namespace testsupport;
 using ListGetter = int32_t (*)(uint64_t, OtString*, uint32_t, OtStringArray*, OtString*);
 
 // A list getter whose plug-in appends "a" and "bc" to a host variable without an array; the
-// records of the two texts bear the names written down.
-AccessorCase listRow(const char* name, ListGetter getter, const char* loggedName, uint32_t id, std::string pluginLine,
-                     const std::string& valueName, const char* firstName, const char* secondName)
+// records of the two texts bear the names written down. After a failure the variable holds an
+// empty array, recorded with its size alone.
+AccessorCase listRow(const char* name, ListGetter getter, const char* loggedName, uint32_t id,
+                     const std::string& pluginLine, const std::string& valueName, const char* firstName,
+                     const char* secondName)
 {
     return {name,
             loggedName,
@@ -43,7 +45,8 @@ AccessorCase listRow(const char* name, ListGetter getter, const char* loggedName
             {activeParam(), getterIdParam(static_cast<int32_t>(id))},
             {{valueName + ".size", 4, 4, kLoggedI32, 2},
              {firstName, 1, 1, kLoggedText, {}, {}, {}, "a"},
-             {secondName, 1, 2, kLoggedText, {}, {}, {}, "bc"}}};
+             {secondName, 1, 2, kLoggedText, {}, {}, {}, "bc"}},
+            {{valueName + ".size", 4, 4, kLoggedI32, 0}}};
 }
 
 const AccessorCase kRows[] = {
@@ -78,5 +81,25 @@ const AccessorCase kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(ReadStatusLists, AccessorTable, testing::ValuesIn(kRows), accessorRowName);
 INSTANTIATE_TEST_SUITE_P(ReadStatusLists, OwnIdRefusal, testing::ValuesIn(kRows), accessorRowName);
+
+using ReadStatusListTest = TaskExportTest;
+
+// The item adder refuses a handle whose block is null, before the plug-in; the handle goes back
+// to the host, and the variable receives a new, empty array.
+TEST_F(ReadStatusListTest, AHandleWithoutABlockIsRefusedAndReplacedByAnEmptyArray)
+{
+    constexpr int32_t kInvalidParameter = -52005;
+    const uint64_t task = createTask();
+    OtString errorInfo = text("");
+    TextsVariable names;
+    names.counted(0);
+    const OtStringArray held = names.handle();
+    *held = nullptr;
+    EXPECT_EQ(get3101(task, nullptr, 0x3101, names.variable(), &errorInfo), kInvalidParameter);
+    EXPECT_TRUE(plugin().calls().empty());
+    EXPECT_TRUE(holdsErrorText(errorInfo));
+    EXPECT_NE(names.handle(), held);
+    EXPECT_EQ(names.text(), "[]");
+}
 
 } // namespace

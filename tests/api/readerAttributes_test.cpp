@@ -27,6 +27,7 @@ constexpr int64_t kTopBit = INT64_MIN; // 2^63 as the plug-in's u64
 constexpr uint64_t kBigCount = (uint64_t{1} << 40) + 5;
 constexpr const char* kNotAPath = "<not a path>";
 constexpr const char* kPathText = "C:\\data\\run 1.log "; // a path may end in a blank
+constexpr const char* kHeldPath = "C:\\old.log";
 
 // The stand-in host's paths, as a host program makes and reads them.
 template <class Signature> Signature* hostEntry(const char* name)
@@ -58,18 +59,19 @@ void destroyPath(OtPath path)
     if (path != nullptr) hostEntry<int32_t(OtPath)>("FDestroyPath")(path);
 }
 
-// The path getter's variable starts null; a new path comes back, and the test destroys it.
+// The path getter's variable holds a path of the host's, which the getter makes into its answer
+// (or into the not-a-path value); the test destroys it.
 auto callPathGetter()
 {
     return [](const AccessorArgs& a, std::string& value) {
-        OtPath held = nullptr;
+        OtPath held = makePath(kHeldPath);
         const int32_t code = getReaderPathStringAP(a.task, a.activeProperty, a.attributeID, &held, a.errorInfo);
         value = pathText(held);
         destroyPath(held);
         return code;
     };
 }
-auto callPathSetter(std::string sent)
+auto callPathSetter(const std::string& sent)
 {
     return [sent](const AccessorArgs& a, std::string&) {
         const OtPath held = makePath(sent);
@@ -89,7 +91,8 @@ const AccessorCase kRows[] = {
      "1",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {{"*paramValue", 1, 1, kLoggedBool}}},
+     {{"*paramValue", 1, 1, kLoggedBool, 1}},
+     {{"*paramValue", 1, 1, kLoggedBool, 0}}},
     {"setReaderBoolAP",
      "setReaderBoolAP",
      kId,
@@ -117,7 +120,8 @@ const AccessorCase kRows[] = {
      "9.2233720368547758e+18",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {f64Param("*paramValue", 9223372036854775808.0)}},
+     {f64Param("*paramValue", 9223372036854775808.0)},
+     {f64Param("*paramValue", 0)}},
     {"getReaderI32AP",
      "getReaderI32AP",
      kId,
@@ -127,7 +131,8 @@ const AccessorCase kRows[] = {
      "-7",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {wordParam(4, kLoggedI32, -7)}},
+     {wordParam(4, kLoggedI32, -7)},
+     {wordParam(4, kLoggedI32, 0)}},
     {"setReaderI32AP",
      "setReaderI32AP",
      kId,
@@ -155,7 +160,8 @@ const AccessorCase kRows[] = {
      "10304",
      "-1",
      {activeParam(), getterIdParam(kId)},
-     {wordParam(4, kLoggedEnumerated, kFinite)}},
+     {wordParam(4, kLoggedEnumerated, kFinite)},
+     {wordParam(4, kLoggedEnumerated, -1)}},
     {"setReaderI32EnumAP",
      "setReaderI32EnumAP",
      kId,
@@ -211,7 +217,8 @@ const AccessorCase kRows[] = {
      "4294967295",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {wordParam(4, kLoggedU32, kAllBits)}},
+     {wordParam(4, kLoggedU32, kAllBits)},
+     {wordParam(4, kLoggedU32, 0)}},
     {"setReaderU32AP",
      "setReaderU32AP",
      kId,
@@ -239,7 +246,8 @@ const AccessorCase kRows[] = {
      "18446744073709551615",
      "0",
      {activeParam(), getterIdParam(kId)},
-     {wordParam(8, kLoggedU64, kAllBits, kAllBits)}},
+     {wordParam(8, kLoggedU64, kAllBits, kAllBits)},
+     {wordParam(8, kLoggedU64, 0, 0)}},
     {"setReaderU64AP",
      "setReaderU64AP",
      kId,
@@ -267,7 +275,8 @@ const AccessorCase kRows[] = {
      "Dev1/ai0",
      "",
      {activeParam(), getterIdParam(kId)},
-     {textParam("paramValue", "Dev1/ai0")}},
+     {textParam("paramValue", "Dev1/ai0")},
+     {textParam("paramValue", "")}},
     {"setReaderWstringAP",
      "setReaderWstringAP",
      kId,

@@ -52,6 +52,7 @@ const AccessorCase kRows[] = {
      "",
      {testsupport::getterIdParam(kTaskName)},
      {testsupport::textParam("taskNameValue", "AttrTask")},
+     {testsupport::textParam("taskNameValue", "")},
      kTaskAnswersItself},
     {"get2304",
      "", // none
@@ -61,6 +62,7 @@ const AccessorCase kRows[] = {
      R"(getChannelAttributeBool(task1,["ch1","ch2"],8964))",
      "1",
      "0",
+     {},
      {},
      {},
      kNotLogged},

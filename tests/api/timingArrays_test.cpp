@@ -36,7 +36,8 @@ const AccessorCase kRows[] = {
      "[9,0.25,-3,1000000]", // appended to what the host's array held
      "[]",
      {activeParam(), getterIdParam(kId)},
-     {{"paramValue.size", 4, 4, kLoggedI32, 4}, {"paramValue", 8, 32, kLoggedF64Array, {}, {}, {9, 0.25, -3, 1e6}}}},
+     {{"paramValue.size", 4, 4, kLoggedI32, 4}, {"paramValue", 8, 32, kLoggedF64Array, {}, {}, {9, 0.25, -3, 1e6}}},
+     {{"paramValue.size", 4, 4, kLoggedI32, 0}, {"paramValue", 8, 0, kLoggedF64Array}}}, // emptied in place
     {"setTimingF64VtrAP",
      "setTimingF64VtrAP",
      kId,
@@ -81,7 +82,8 @@ const AccessorCase kRows[] = {
      "[10280,10171]",
      "[]",
      {activeParam(), getterIdParam(kId)},
-     {{"paramValue", 4, 8, kLoggedEnumArray, kRising, kFalling}, {"paramValue.size", 4, 4, kLoggedI32, 2}}},
+     {{"paramValue", 4, 8, kLoggedEnumArray, kRising, kFalling}, {"paramValue.size", 4, 4, kLoggedI32, 2}},
+     {{"paramValue", 4, 0, kLoggedEnumArray}, {"paramValue.size", 4, 4, kLoggedI32, 0}}},
     {"setTimingI32EnumVtrAP",
      "setTimingI32EnumVtrAP",
      kId,

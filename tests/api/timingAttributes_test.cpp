@@ -100,7 +100,7 @@ Answer writes(const char* entry, const char* value)
         p.setText(entry, value);
     };
 }
-Answer adds(const char* entry, std::vector<const char*> names)
+Answer adds(const char* entry, const std::vector<const char*>& names)
 {
     return [entry, names](PluginStandin& p) {
         p.hideAddresses();
@@ -108,8 +108,10 @@ Answer adds(const char* entry, std::vector<const char*> names)
     };
 }
 
+// A getter's value records after its success and after its failure.
 AccessorCase row(const char* name, Answer answer, Call call, std::string line, std::string delivered,
-                 std::string failure, std::vector<LoggedParam> params, std::vector<LoggedParam> valueRecords = {})
+                 std::string failure, std::vector<LoggedParam> params, std::vector<LoggedParam> valueRecords = {},
+                 std::vector<LoggedParam> failureRecords = {})
 {
     return {name,
             name,
@@ -120,7 +122,8 @@ AccessorCase row(const char* name, Answer answer, Call call, std::string line, s
             std::move(delivered),
             std::move(failure),
             std::move(params),
-            std::move(valueRecords)};
+            std::move(valueRecords),
+            std::move(failureRecords)};
 }
 AccessorCase resetRow(const char* name, Resetter accessor, std::string line)
 {
@@ -143,21 +146,22 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 
 const AccessorCase kScalarRows[] = {
     row("getTimingBoolAP", returns("getTimingAttributeBool", 5), getting(getTimingBoolAP),
-        R"(getTimingAttributeBool(task1,["ch1","ch2"],4660))", "1", "0", kGetterParams, {valueRecord(1, kLoggedBool)}),
+        R"(getTimingAttributeBool(task1,["ch1","ch2"],4660))", "1", "0", kGetterParams, {valueRecord(1, kLoggedBool)},
+        {valueRecord(1, kLoggedBool, 0)}),
     row("setTimingBoolAP", nullptr, setting<uint8_t>(setTimingBoolAP, 2),
         R"(setTimingAttributeBool(task1,["ch1","ch2"],4660,1))", "", "", setterParams(valueRecord(1, kLoggedBool))),
     resetRow("resetTimingBoolAP", resetTimingBoolAP, R"(resetTimingAttributeBool(task1,["ch1","ch2"],4660))"),
 
     row("getTimingF64AP", [](PluginStandin& p) { p.setResultF64("getTimingAttributeF64", 2.5); },
         getting(getTimingF64AP), R"(getTimingAttributeF64(task1,["ch1","ch2"],4660))", "2.5", "0", kGetterParams,
-        {f64Param("*paramValue", 2.5)}),
+        {f64Param("*paramValue", 2.5)}, {f64Param("*paramValue", 0)}),
     row("setTimingF64AP", nullptr, setting(setTimingF64AP, -0.125),
         R"(setTimingAttributeF64(task1,["ch1","ch2"],4660,-0.125))", "", "",
         setterParams(f64Param("*paramValue", -0.125))),
     resetRow("resetTimingF64AP", resetTimingF64AP, R"(resetTimingAttributeF64(task1,["ch1","ch2"],4660))"),
     row("getTimingF64ObservableAP", [](PluginStandin& p) { p.setResultF64("getTimingAttributeF64", 2.5); },
         getting(getTimingF64ObservableAP), R"(getTimingAttributeF64(task1,["ch1","ch2"],4660))", "2.5", "0",
-        kGetterParams, {f64Param("*paramValue", 2.5)}),
+        kGetterParams, {f64Param("*paramValue", 2.5)}, {f64Param("*paramValue", 0)}),
     row("setTimingF64ObservableAP", nullptr, setting(setTimingF64ObservableAP, -0.125),
         R"(setTimingAttributeF64(task1,["ch1","ch2"],4660,-0.125))", "", "",
         setterParams(f64Param("*paramValue", -0.125))),
@@ -166,13 +170,13 @@ const AccessorCase kScalarRows[] = {
 
     row("getTimingI32EnumAP", returns("getTimingAttributeI32", 10200), getting(getTimingI32EnumAP),
         R"(getTimingAttributeI32(task1,["ch1","ch2"],4660))", "10200", "-1", kGetterParams,
-        {valueRecord(4, 101, 10200)}),
+        {valueRecord(4, 101, 10200)}, {valueRecord(4, 101, -1)}),
     row("setTimingI32EnumAP", nullptr, setting(setTimingI32EnumAP, 10280),
         R"(setTimingAttributeI32(task1,["ch1","ch2"],4660,10280))", "", "", setterParams(valueRecord(4, 101, 10280))),
     resetRow("resetTimingI32EnumAP", resetTimingI32EnumAP, R"(resetTimingAttributeI32(task1,["ch1","ch2"],4660))"),
     row("getTimingI32EnumObservableAP", returns("getTimingAttributeI32", 10200), getting(getTimingI32EnumObservableAP),
         R"(getTimingAttributeI32(task1,["ch1","ch2"],4660))", "10200", "-1", kGetterParams,
-        {valueRecord(4, 101, 10200)}),
+        {valueRecord(4, 101, 10200)}, {valueRecord(4, 101, -1)}),
     row("setTimingI32EnumObservableAP", nullptr, setting(setTimingI32EnumObservableAP, 10280),
         R"(setTimingAttributeI32(task1,["ch1","ch2"],4660,10280))", "", "", setterParams(valueRecord(4, 101, 10280))),
     resetRow("resetTimingI32EnumObservableAP", resetTimingI32EnumObservableAP,
@@ -180,14 +184,15 @@ const AccessorCase kScalarRows[] = {
 
     row("getTimingU32AP", returns("getTimingAttributeU32", 4000000000), getting(getTimingU32AP),
         R"(getTimingAttributeU32(task1,["ch1","ch2"],4660))", "4000000000", "0", kGetterParams,
-        {valueRecord(4, kLoggedU32, static_cast<int32_t>(4000000000U))}),
+        {valueRecord(4, kLoggedU32, static_cast<int32_t>(4000000000U))}, {valueRecord(4, kLoggedU32, 0)}),
     row("setTimingU32AP", nullptr, setting<uint32_t>(setTimingU32AP, 4000000000U),
         R"(setTimingAttributeU32(task1,["ch1","ch2"],4660,4000000000))", "", "",
         setterParams(valueRecord(4, kLoggedU32, static_cast<int32_t>(4000000000U)))),
     resetRow("resetTimingU32AP", resetTimingU32AP, R"(resetTimingAttributeU32(task1,["ch1","ch2"],4660))"),
     // The low 32 bits, with no error.
     row("getTimingU32U64AP", returns("getTimingAttributeU64", 0x100000007), getting(getTimingU32U64AP),
-        R"(getTimingAttributeU64(task1,["ch1","ch2"],4660))", "7", "0", kGetterParams, {valueRecord(4, kLoggedU32, 7)}),
+        R"(getTimingAttributeU64(task1,["ch1","ch2"],4660))", "7", "0", kGetterParams, {valueRecord(4, kLoggedU32, 7)},
+        {valueRecord(4, kLoggedU32, 0)}),
     // Widened with zeros, not with the sign.
     row("setTimingU32U64AP", nullptr, setting<uint32_t>(setTimingU32U64AP, 4294967295U),
         R"(setTimingAttributeU64(task1,["ch1","ch2"],4660,4294967295))", "", "",
@@ -196,7 +201,7 @@ const AccessorCase kScalarRows[] = {
 
     row("getTimingF64U64AP", returns("getTimingAttributeU64", static_cast<int64_t>(kRoundedCount)),
         getting(getTimingF64U64AP), R"(getTimingAttributeU64(task1,["ch1","ch2"],4660))", "9.2233720368547758e+18", "0",
-        kGetterParams, {f64Param("*paramValue", kTwoTo63)}),
+        kGetterParams, {f64Param("*paramValue", kTwoTo63)}, {f64Param("*paramValue", 0)}),
     row("setTimingF64U64AP", nullptr, setting(setTimingF64U64AP, 1.9),
         R"(setTimingAttributeU64(task1,["ch1","ch2"],4660,1))", "", "", setterParams(f64Param("*paramValue", 1.9))),
     resetRow("resetTimingF64U64AP", resetTimingF64U64AP, R"(resetTimingAttributeU64(task1,["ch1","ch2"],4660))"),
@@ -210,14 +215,14 @@ constexpr const char* kSentNames = " PFI0 ,, Dev1/ai3:4 ,\n";
 const AccessorCase kTextRows[] = {
     row("getTimingWstringAP", writes("getTimingAttributeString", "PFI0"), gettingText(getTimingWstringAP),
         R"(getTimingAttributeString(task1,["ch1","ch2"],4660,@))", "PFI0", "", kGetterParams,
-        {textParam("paramValue", "PFI0")}),
+        {textParam("paramValue", "PFI0")}, {textParam("paramValue", "")}),
     row("setTimingWstringAP", nullptr, settingText(setTimingWstringAP, kSentText),
         R"(setTimingAttributeString(task1,["ch1","ch2"],4660,"abc"))", "", "",
         setterParams(textParam("paramValue", kSentText))),
     resetRow("resetTimingWstringAP", resetTimingWstringAP, R"(resetTimingAttributeString(task1,["ch1","ch2"],4660))"),
     row("getTimingWstringObservableAP", writes("getTimingAttributeString", "PFI0"),
         gettingText(getTimingWstringObservableAP), R"(getTimingAttributeString(task1,["ch1","ch2"],4660,@))", "PFI0",
-        "", kGetterParams, {textParam("paramValue", "PFI0")}),
+        "", kGetterParams, {textParam("paramValue", "PFI0")}, {textParam("paramValue", "")}),
     row("setTimingWstringObservableAP", nullptr, settingText(setTimingWstringObservableAP, kSentText),
         R"(setTimingAttributeString(task1,["ch1","ch2"],4660,"abc"))", "", "",
         setterParams(textParam("paramValue", kSentText))),
@@ -225,7 +230,7 @@ const AccessorCase kTextRows[] = {
              R"(resetTimingAttributeString(task1,["ch1","ch2"],4660))"),
     row("getTimingWstringObservableChanAP", writes("getTimingAttributeString", "PFI0"),
         gettingText(getTimingWstringObservableChanAP), R"(getTimingAttributeString(task1,["ch1","ch2"],4660,@))",
-        "PFI0", "", kGetterParams, {textParam("paramValue", "PFI0")}),
+        "PFI0", "", kGetterParams, {textParam("paramValue", "PFI0")}, {textParam("paramValue", "")}),
     row("setTimingWstringObservableChanAP", nullptr, settingText(setTimingWstringObservableChanAP, kSentText),
         R"(setTimingAttributeString(task1,["ch1","ch2"],4660,"abc"))", "", "",
         setterParams(textParam("paramValue", kSentText))),
@@ -235,14 +240,14 @@ const AccessorCase kTextRows[] = {
     // One terminal and a comma: the trimmed text goes on whole.
     row("getTimingTerminalAP", writes("getTimingAttributeString", "PFI0"), gettingText(getTimingTerminalAP),
         R"(getTimingAttributeString(task1,["ch1","ch2"],4660,@))", "PFI0", "", kGetterParams,
-        {textParam("paramValue", "PFI0")}),
+        {textParam("paramValue", "PFI0")}, {textParam("paramValue", "")}),
     row("setTimingTerminalAP", nullptr, settingText(setTimingTerminalAP, kSentTerminal),
         R"(setTimingAttributeString(task1,["ch1","ch2"],4660,"PFI0 ,"))", "", "",
         setterParams(textParam("paramValue", kSentTerminal))),
     resetRow("resetTimingTerminalAP", resetTimingTerminalAP, R"(resetTimingAttributeString(task1,["ch1","ch2"],4660))"),
     row("getTimingTerminalObservableAP", writes("getTimingAttributeString", "PFI0"),
         gettingText(getTimingTerminalObservableAP), R"(getTimingAttributeString(task1,["ch1","ch2"],4660,@))", "PFI0",
-        "", kGetterParams, {textParam("paramValue", "PFI0")}),
+        "", kGetterParams, {textParam("paramValue", "PFI0")}, {textParam("paramValue", "")}),
     row("setTimingTerminalObservableAP", nullptr, settingText(setTimingTerminalObservableAP, kSentTerminal),
         R"(setTimingAttributeString(task1,["ch1","ch2"],4660,"PFI0 ,"))", "", "",
         setterParams(textParam("paramValue", kSentTerminal))),
@@ -251,7 +256,8 @@ const AccessorCase kTextRows[] = {
 
     row("getTimingPhysChanVtrAP", adds("getTimingAttributeStringVtr", {"Dev1/ai0", "Dev1/ai1", "PFI 2"}),
         gettingText(getTimingPhysChanVtrAP), R"(getTimingAttributeStringVtr(task1,["ch1","ch2"],4660,@))",
-        "Dev1/ai0, Dev1/ai1, PFI 2", "", kGetterParams, {textParam("paramValue", "Dev1/ai0, Dev1/ai1, PFI 2")}),
+        "Dev1/ai0, Dev1/ai1, PFI 2", "", kGetterParams, {textParam("paramValue", "Dev1/ai0, Dev1/ai1, PFI 2")},
+        {textParam("paramValue", "")}),
     row("setTimingPhysChanVtrAP", nullptr, settingText(setTimingPhysChanVtrAP, kSentNames),
         R"(setTimingAttributeStringVtr(task1,["ch1","ch2"],4660,["PFI0","Dev1/ai3","Dev1/ai4"]))", "", "",
         setterParams(textParam("paramValue", kSentNames))),
@@ -259,7 +265,8 @@ const AccessorCase kTextRows[] = {
              R"(resetTimingAttributeStringVtr(task1,["ch1","ch2"],4660))"),
     row("getTimingTerminalVtrAP", adds("getTimingAttributeStringVtr", {"Dev1/ai0", "Dev1/ai1", "PFI 2"}),
         gettingText(getTimingTerminalVtrAP), R"(getTimingAttributeStringVtr(task1,["ch1","ch2"],4660,@))",
-        "Dev1/ai0, Dev1/ai1, PFI 2", "", kGetterParams, {textParam("paramValue", "Dev1/ai0, Dev1/ai1, PFI 2")}),
+        "Dev1/ai0, Dev1/ai1, PFI 2", "", kGetterParams, {textParam("paramValue", "Dev1/ai0, Dev1/ai1, PFI 2")},
+        {textParam("paramValue", "")}),
     row("setTimingTerminalVtrAP", nullptr, settingText(setTimingTerminalVtrAP, kSentNames),
         R"(setTimingAttributeStringVtr(task1,["ch1","ch2"],4660,["PFI0","Dev1/ai3","Dev1/ai4"]))", "", "",
         setterParams(textParam("paramValue", kSentNames))),
@@ -358,17 +365,24 @@ TEST_F(TimingAccessorTest, ATerminalSetterRefusesATextThatNamesTwoOrMoreTerminal
         const char* sent;
         uint32_t terminals;
     } cases[] = {{"PFI0, PFI1", 2}, {"PFI0:3", 4}};
+    using TerminalSetter = int32_t (*)(uint64_t, OtString*, uint32_t, const OtString*, OtString*);
+    const std::pair<const char*, TerminalSetter> setters[] = {
+        {"setTimingTerminalAP", setTimingTerminalAP},
+        {"setTimingTerminalObservableAP", setTimingTerminalObservableAP},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sent);
-        const OtString sent = text(c.sent);
-        EXPECT_EQ(setTimingTerminalAP(task_, nullptr, kId, &sent, &errorInfo_), kMoreThanOneTerminal);
-        EXPECT_EQ(setTimingTerminalObservableAP(task_, nullptr, kId, &sent, &errorInfo_), kMoreThanOneTerminal);
-        EXPECT_TRUE(takeCalls().empty());
-        EXPECT_TRUE(errorTextHas(R"({"type":"usage","usage":"kUsageTypeAttributeIdentifier","value":4660,)"
-                                 R"("value_type":"int32_t"},{"type":"usage","usage":)"
-                                 R"("kUsageTypeRequestedNumberTerminals","value":)" +
-                                 std::to_string(c.terminals) + R"(,"value_type":"uint32_t"})"))
-            << textOf(errorInfo_);
+        for (const auto& [name, set] : setters) {
+            SCOPED_TRACE(std::string(name) + " " + c.sent);
+            errorInfo_ = text("");
+            const OtString sent = text(c.sent);
+            EXPECT_EQ(set(task_, nullptr, kId, &sent, &errorInfo_), kMoreThanOneTerminal);
+            EXPECT_TRUE(takeCalls().empty());
+            EXPECT_TRUE(errorTextHas(R"({"type":"usage","usage":"kUsageTypeAttributeIdentifier","value":4660,)"
+                                     R"("value_type":"int32_t"},{"type":"usage","usage":)"
+                                     R"("kUsageTypeRequestedNumberTerminals","value":)" +
+                                     std::to_string(c.terminals) + R"(,"value_type":"uint32_t"})"))
+                << textOf(errorInfo_);
+        }
     }
 }
 

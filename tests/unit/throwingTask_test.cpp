@@ -1,12 +1,14 @@
 // A task whose every operation throws, held in the shared pool: the exports on a task turn what
 // their task throws into their status and let nothing reach the host; outputs keep the values
-// that the exports promise after a failure, and the abort button is removed again.
+// that the exports promise after a failure, and the abort button is removed again. The attribute
+// accessors' frame among them.
 
 #include "foundation/host/hostModule.h"
 #include "foundation/startup/sharedObjects.h"
 #include "hostRuntime.h"
 #include "hostSessions.h"
 #include "zuotai/ITaskPool.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/tasks.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,31 @@ TEST_F(ThrowingTaskTest, TheStateQueriesReportItAndLeaveTheStateAlone)
         EXPECT_EQ(query(task_, &state), kSoftwareFault);
         EXPECT_EQ(state, kUnwritten);
     }
+}
+
+// The getters, setters and resets alike; a getter's variable then holds its failure value.
+TEST_F(ThrowingTaskTest, TheAccessorsTurnWhatTheTaskThrowsIntoTheStatus)
+{
+    constexpr uint32_t kAttribute = 0x1234;
+    constexpr uint32_t kInputBufferSize = 0x186C;
+    int32_t enumerated = kUnwritten;
+    uint32_t size = kUnwritten;
+    OtArray numbers = nullptr;
+    const double sent = 1.5;
+    const std::pair<const char*, std::function<int32_t()>> calls[] = {
+        {"getChannelI32EnumAP", [&] { return getChannelI32EnumAP(task_, nullptr, kAttribute, &enumerated, nullptr); }},
+        {"get186C", [&] { return get186C(task_, nullptr, kInputBufferSize, &size, nullptr); }},
+        {"getChannelF64VtrAP", [&] { return getChannelF64VtrAP(task_, nullptr, kAttribute, &numbers, nullptr); }},
+        {"setChannelF64AP", [&] { return setChannelF64AP(task_, nullptr, kAttribute, &sent, nullptr); }},
+        {"resetChannelF64AP", [&] { return resetChannelF64AP(task_, nullptr, kAttribute, nullptr); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(call(), kSoftwareFault);
+    }
+    EXPECT_EQ(enumerated, -1);
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(numbers, nullptr) << "no array was made";
 }
 
 } // namespace

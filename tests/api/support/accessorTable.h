@@ -4,8 +4,9 @@
 // the value written down and records its parameters and returns as written down under its logged
 // name, taking one cookie; then, with the row's entry failing, the call makes the same plug-in
 // line, a getter leaves the failure value written down, the host receives the error's text and
-// the log records the same parameters, then the error's text and the failed status. A row's form
-// says where its call departs from this (no log, no "taskName", another error record, no plug-in).
+// the log records the same parameters, the failure's value records as written down, then the
+// error's text and the failed status. A row's form says where its call departs from this (no log,
+// no "taskName", another error record, no plug-in).
 //
 // The table's two tests stand in accessorTable_test.cpp; a family's rows stand in its own test
 // file, which instantiates the table over them:
@@ -65,8 +66,10 @@ struct AccessorCase {
     // The parameters after "taskName", where there is one ("activeProperty", "attributeID", a
     // setter's value).
     std::vector<LoggedParam> params;
-    // A getter's value records before the error record, after the successful call.
+    // A getter's value records before the error record, after the successful call and after the
+    // failure (which records the failure value, or none).
     std::vector<LoggedParam> returns = {};
+    std::vector<LoggedParam> failureReturns = {};
     AccessorForm form = {};
 };
 
@@ -142,6 +145,32 @@ protected:
         params.insert(params.end(), row.params.begin(), row.params.end());
         return params;
     }
+
+    // A logged call's records: the parameters and their end, the value records written down, the
+    // error record under the form's name (its text the caller's to check), the status with its
+    // flag of success, and the end of the returns.
+    static void expectCall(const std::vector<KivRecord>& records, const AccessorCase& row,
+                           const std::vector<LoggedParam>& values, bool succeeded)
+    {
+        const std::vector<LoggedParam> params = loggedParams(row);
+        expectRecords(records, 0, params, kKivParam);
+        const size_t firstReturn = params.size() + 1;
+        ASSERT_EQ(records.size(), firstReturn + values.size() + 3);
+        EXPECT_EQ(records[params.size()].kind, kKivEndParams);
+        EXPECT_EQ(records[params.size()].index, params.size());
+        expectRecords(records, firstReturn, values, kKivReturn);
+        const KivRecord& error = records[firstReturn + values.size()];
+        EXPECT_EQ(error.kind, kKivReturn);
+        EXPECT_EQ(error.index, values.size());
+        EXPECT_EQ(error.name, std::string(row.form.errorRecord));
+        EXPECT_EQ(error.elementSize, 1u);
+        EXPECT_EQ(error.typeCode, kLoggedText);
+        EXPECT_EQ(records[firstReturn + values.size() + 1].kind, kKivFunctionReturn);
+        EXPECT_EQ(records[firstReturn + values.size() + 1].flag, succeeded ? 1 : 0);
+        EXPECT_EQ(records.back().kind, kKivEndReturns);
+    }
+    // The error record of a call that expectCall found in order.
+    static const KivRecord& errorRecord(const std::vector<KivRecord>& records) { return records[records.size() - 3]; }
 
     static void expectRecords(const std::vector<KivRecord>& records, size_t first, const std::vector<LoggedParam>& want,
                               int32_t kind)
