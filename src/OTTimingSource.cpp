@@ -6,7 +6,9 @@
 #include "zuerr/PlatformStatus.h"
 #include "zuerr/errors.h"
 #include "zuotai/exception.h"
+#include "zuotai_tt/frames/nameLists.h"
 
+#include <source_location>
 #include <string>
 #include <utility>
 
@@ -29,13 +31,20 @@ constexpr uint32_t kNoObserver = 0xFFFFFFFF;
 // The signal observed when the task cannot tell.
 constexpr uint32_t kDefaultSignal = 2;
 
-constexpr zuferry_StringList kWholeTask{nullptr, 0};
-
 // The flush flag that the control calls hand on; its value afterwards is not looked at.
 void controlTask(zumivraRedir::ITask& task, uint32_t action, zuerr::Status& status)
 {
     uint8_t flush = 1;
     task.controlTask(action, &flush, &status);
+}
+
+// A task that runs already when the loop would start it was started before the loop; the error
+// is reported at the caller's line.
+void reportStartedBeforeLoop(zuerr::Status& status, std::source_location where = std::source_location::current())
+{
+    if (status.code != kTaskAlreadyRunning) return;
+    status.clear();
+    status.fail(zuerr::kErrorTimingSrcTaskStartedBeforeTimedLoop, where);
 }
 
 } // namespace
@@ -90,7 +99,8 @@ void OTTimingSource::attach(void* schedulerAction) noexcept
             return;
         }
         zuerr::Status unreadable;
-        uint32_t signal = task_->getTimingAttributeU32(&kWholeTask, kObservedSignalAttribute, &unreadable);
+        uint32_t signal =
+            task_->getTimingAttributeU32(&frames::kEmptyChannelList, kObservedSignalAttribute, &unreadable);
         if (unreadable.isError()) signal = kDefaultSignal;
         pluginTimingSource_->setSchedulerAction(schedulerAction, &status);
         attachSignal(signal, status);
@@ -107,9 +117,7 @@ void OTTimingSource::commit() noexcept
             return;
         }
         controlTask(*task_, kActionCommit, status);
-        if (status.code != kTaskAlreadyRunning) return;
-        status.clear();
-        status.fail(zuerr::kErrorTimingSrcTaskStartedBeforeTimedLoop);
+        reportStartedBeforeLoop(status);
     });
     reportError(status);
 }
@@ -119,9 +127,7 @@ void OTTimingSource::start() noexcept
     zuerr::Status status;
     guarded(status, [&] {
         control(kActionStart, status);
-        if (status.code != kTaskAlreadyRunning) return;
-        status.clear();
-        status.fail(zuerr::kErrorTimingSrcTaskStartedBeforeTimedLoop);
+        reportStartedBeforeLoop(status);
     });
     reportError(status);
 }
@@ -148,7 +154,7 @@ void OTTimingSource::attachSignal(uint32_t signal, zuerr::Status& status)
         return;
     }
     observer_ = pluginTimingSource_->addSignalEventObserver(signal, &status);
-    task_->setTimingAttributeU32(&kWholeTask, kObserverAttribute, observer_, &status);
+    task_->setTimingAttributeU32(&frames::kEmptyChannelList, kObserverAttribute, observer_, &status);
     if (!status.isError()) return;
     detachInto(status);
     observer_ = 0;
@@ -157,7 +163,7 @@ void OTTimingSource::attachSignal(uint32_t signal, zuerr::Status& status)
 void OTTimingSource::detach(zuerr::Status& status)
 {
     if (status.isError()) return;
-    task_->setTimingAttributeU32(&kWholeTask, kObserverAttribute, kNoObserver, &status);
+    task_->setTimingAttributeU32(&frames::kEmptyChannelList, kObserverAttribute, kNoObserver, &status);
     zuerr::Status removal;
     pluginTimingSource_->removeSignalEventObserver(observer_, &removal);
     status.mergeFrom(removal);

@@ -8,6 +8,7 @@
 #include "zumivraStorageCpp/AutoStorageSession.h"
 #include "zumivraStorageCpp/AutoStorageSessionReaderWithLock.h"
 #include "zuotai/exception.h"
+#include "zuotai_tt/frames/nameLists.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +29,6 @@ constexpr uint32_t kDeviceNamespace = 14798;
 constexpr uint32_t kTimingSourceKindAttribute = 10696;
 // Bit 0 of the alarms library's capabilities: it takes no timing source of ours.
 constexpr uint32_t kRefusesTimingSources = 1;
-
-constexpr zuferry_StringList kWholeTask{nullptr, 0};
 
 struct KindConstant {
     int32_t kind;
@@ -82,7 +81,7 @@ OTTimingSource* TimingSourceFactory::createTimingSource(uint64_t taskRefnum,
         const uint32_t clientCapabilities = registrar_ ? registrar_->getClientCapabilities(status) : 0;
         source.reset(build(taskRefnum, task, autoCleanup, clientCapabilities, *status));
         if (!source) return;
-        task->setTimingAttributeI32(&kWholeTask, kSignalAttribute, static_cast<int32_t>(signal), status);
+        task->setTimingAttributeI32(&frames::kEmptyChannelList, kSignalAttribute, static_cast<int32_t>(signal), status);
     });
     if (status->isError()) return nullptr;
     return source.release();

@@ -4,6 +4,7 @@
 #include "zuerr/PlatformStatus.h"
 #include "zuerr/errors.h"
 #include "zuotai/exception.h"
+#include "zuotai_tt/frames/nameLists.h"
 #include "zustrand/mva/nString.h"
 
 #include <source_location>
@@ -21,8 +22,6 @@ constexpr uint32_t kModeAttributeForSecondMode = 2;
 constexpr uint32_t kFirstMode = 1;
 constexpr uint32_t kSecondMode = 3;
 
-constexpr zuferry_StringList kWholeTask{nullptr, 0};
-
 // The alarms library's code joins the status by the merge rule, under the name of its variable.
 void mergeAlarmStatus(int32_t alarmStatus, const char* constant, zuerr::Status& status,
                       std::source_location where = std::source_location::current())
@@ -33,7 +32,7 @@ void mergeAlarmStatus(int32_t alarmStatus, const char* constant, zuerr::Status& 
 uint32_t registrationMode(zumivraRedir::ITask& task)
 {
     zuerr::Status own;
-    const uint32_t value = task.getTimingAttributeU32(&kWholeTask, kRegistrationModeAttribute, &own);
+    const uint32_t value = task.getTimingAttributeU32(&frames::kEmptyChannelList, kRegistrationModeAttribute, &own);
     return own.isError() || value == kModeAttributeForSecondMode ? kSecondMode : kFirstMode;
 }
 

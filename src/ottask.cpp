@@ -17,6 +17,7 @@
 #include "zuotai_tt/taskCreation.h"
 #include "zuotai_tt_mbcs/tasks.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,30 @@ void create(const HostCreation& creation, zuerr::Status& status)
 {
     createTask(creation.request, creation.taskToCopy, creation.channelList, creation.remoteTarget,
                TaskKind::kOrdinaryTask, status);
+}
+
+// A creation under the host's refnum; an export with a remote target records it last.
+int32_t createUnderRefnum(const char* loggedName, uintptr_t refObjPtr, OtString newTaskName, OtString taskToCopy,
+                          uint8_t autoCleanup, OtString channelList, std::optional<OtString> remoteTarget,
+                          OtString errorInfo)
+{
+    frames::ExportCall call(loggedName);
+    call.params([&](calllog::Records& in) {
+        in.value("refObjPtr", refObjPtr, calllog::kPointer);
+        in.hostText("newTaskName", newTaskName);
+        in.hostText("taskToCopy", taskToCopy);
+        in.value("autoCleanup", autoCleanup, calllog::kBool);
+        in.hostText("channelList", channelList);
+        if (remoteTarget) in.hostText("remoteTarget", *remoteTarget);
+    });
+    call.initialise();
+    call.run([&](zuerr::Status& status) {
+        auto creation = readCreation(newTaskName, taskToCopy, channelList, remoteTarget.value_or(nullptr), status);
+        creation.request.hostRefnum = refObjPtr;
+        creation.request.autoCleanup = autoCleanup != 0;
+        create(creation, status);
+    });
+    return call.finish(errorInfo);
 }
 
 // Whether the destroy exports abort the task before they remove it.
@@ -206,44 +231,15 @@ KEX_EXPORT int32_t KexCreateTask(OtString taskName, OtString taskToCopy, uint64_
 KEX_EXPORT int32_t KexCreateTask110(uintptr_t refObjPtr, OtString newTaskName, OtString taskToCopy, uint8_t autoCleanup,
                                     OtString channelList, OtString errorInfo)
 {
-    frames::ExportCall call("KexCreateTask110");
-    call.params([&](calllog::Records& in) {
-        in.value("refObjPtr", refObjPtr, calllog::kPointer);
-        in.hostText("newTaskName", newTaskName);
-        in.hostText("taskToCopy", taskToCopy);
-        in.value("autoCleanup", autoCleanup, calllog::kBool);
-        in.hostText("channelList", channelList);
-    });
-    call.initialise();
-    call.run([&](zuerr::Status& status) {
-        auto creation = nZUOTAI100::readCreation(newTaskName, taskToCopy, channelList, nullptr, status);
-        creation.request.hostRefnum = refObjPtr;
-        creation.request.autoCleanup = autoCleanup != 0;
-        nZUOTAI100::create(creation, status);
-    });
-    return call.finish(errorInfo);
+    return nZUOTAI100::createUnderRefnum("KexCreateTask110", refObjPtr, newTaskName, taskToCopy, autoCleanup,
+                                         channelList, std::nullopt, errorInfo);
 }
 
 KEX_EXPORT int32_t KexCreateTask120(uintptr_t refObjPtr, OtString newTaskName, OtString taskToCopy, uint8_t autoCleanup,
                                     OtString channelList, OtString remoteTarget, OtString errorInfo)
 {
-    frames::ExportCall call("KexCreateTask120");
-    call.params([&](calllog::Records& in) {
-        in.value("refObjPtr", refObjPtr, calllog::kPointer);
-        in.hostText("newTaskName", newTaskName);
-        in.hostText("taskToCopy", taskToCopy);
-        in.value("autoCleanup", autoCleanup, calllog::kBool);
-        in.hostText("channelList", channelList);
-        in.hostText("remoteTarget", remoteTarget);
-    });
-    call.initialise();
-    call.run([&](zuerr::Status& status) {
-        auto creation = nZUOTAI100::readCreation(newTaskName, taskToCopy, channelList, remoteTarget, status);
-        creation.request.hostRefnum = refObjPtr;
-        creation.request.autoCleanup = autoCleanup != 0;
-        nZUOTAI100::create(creation, status);
-    });
-    return call.finish(errorInfo);
+    return nZUOTAI100::createUnderRefnum("KexCreateTask120", refObjPtr, newTaskName, taskToCopy, autoCleanup,
+                                         channelList, remoteTarget, errorInfo);
 }
 
 KEX_EXPORT int32_t KexCreateTask140(const uint32_t* applicationInstance, uintptr_t taskRefnum, OtString newTaskName,

@@ -152,20 +152,28 @@ private:
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define ZUDYNLIB_FACADE(Facade, Interface, LIST)                                                                       \
     template <template <std::size_t> class Binding> class Facade final : public Interface {                            \
-    public:                                                                                                            \
-        static constexpr auto kEntryNames = std::to_array<const char*>({LIST(ZUDYNLIB_ENTRY_NAME)});                   \
-        enum EntryIndex : std::size_t { LIST(ZUDYNLIB_ENTRY_INDEX) };                                                  \
-                                                                                                                       \
-        Facade(HMODULE module, const ::zudynlib::SymbolAffixes& affixes, ::zuerr::Status& status)                      \
-            : binding_(module, affixes, kEntryNames, status)                                                           \
-        {}                                                                                                             \
-                                                                                                                       \
-        void* entryAddress(std::size_t k) const { return binding_.entry(k); }                                          \
-        LIST(ZUDYNLIB_BOUND_ENTRY)                                                                                     \
-                                                                                                                       \
-    private:                                                                                                           \
-        Binding<kEntryNames.size()> binding_;                                                                          \
+        ZUDYNLIB_FACADE_MEMBERS(Facade, LIST, ZUDYNLIB_BOUND_ENTRY, Binding)                                           \
     }
+
+// What both facade forms hold: the entry names and indices, the binding constructor, the raw
+// addresses, and the list's slots as `SLOTS` expands them.
+#define ZUDYNLIB_FACADE_MEMBERS(Facade, LIST, SLOTS, Binding)                                                          \
+public:                                                                                                                \
+    static constexpr auto kEntryNames = std::to_array<const char*>({LIST(ZUDYNLIB_ENTRY_NAME)});                       \
+    enum EntryIndex : std::size_t { LIST(ZUDYNLIB_ENTRY_INDEX) };                                                      \
+                                                                                                                       \
+    Facade(HMODULE module, const ::zudynlib::SymbolAffixes& affixes, ::zuerr::Status& status)                          \
+        : binding_(module, affixes, kEntryNames, status)                                                               \
+    {}                                                                                                                 \
+                                                                                                                       \
+    void* entryAddress(std::size_t k) const                                                                            \
+    {                                                                                                                  \
+        return binding_.entry(k);                                                                                      \
+    }                                                                                                                  \
+    LIST(SLOTS)                                                                                                        \
+                                                                                                                       \
+private:                                                                                                               \
+    Binding<kEntryNames.size()> binding_;
 // NOLINTEND(bugprone-macro-parentheses)
 
 // ---- Lists that bind some entries by name only ----
@@ -205,17 +213,6 @@ private:
     class Facade final : public Interface {                                                                            \
     public:                                                                                                            \
         using InterfaceType = Interface;                                                                               \
-        static constexpr auto kEntryNames = std::to_array<const char*>({LIST(ZUDYNLIB_ENTRY_NAME)});                   \
-        enum EntryIndex : std::size_t { LIST(ZUDYNLIB_ENTRY_INDEX) };                                                  \
-                                                                                                                       \
-        Facade(HMODULE module, const ::zudynlib::SymbolAffixes& affixes, ::zuerr::Status& status)                      \
-            : binding_(module, affixes, kEntryNames, status)                                                           \
-        {}                                                                                                             \
-                                                                                                                       \
-        void* entryAddress(std::size_t k) const { return binding_.entry(k); }                                          \
-        LIST(ZUDYNLIB_BOUND_SLOTS)                                                                                     \
-                                                                                                                       \
-    private:                                                                                                           \
-        Binding<kEntryNames.size()> binding_;                                                                          \
+        ZUDYNLIB_FACADE_MEMBERS(Facade, LIST, ZUDYNLIB_BOUND_SLOTS, Binding)                                           \
     }
 // NOLINTEND(bugprone-macro-parentheses)

@@ -48,7 +48,6 @@ public:
     }
 
     uint32_t useCount() const noexcept { return use_.load(); }
-    uint32_t weakCount() const noexcept { return weak_.load(); }
 
 protected:
     SharedPtrStorageBase() = default;

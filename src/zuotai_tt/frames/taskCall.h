@@ -8,7 +8,7 @@
 //     call.lookUp();
 //     call.onTask([&](zumivraRedir::ITask& task, zuerr::Status& status) {
 //         const frames::AbortRegistration abort(call.taskValue(), status);
-//         task.waitUntilTaskDone(timeout, status);
+//         task.waitUntilTaskDone(timeout, &status);
 //     });
 //     return call.finish(errorInfo);
 

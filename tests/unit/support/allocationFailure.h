@@ -11,7 +11,6 @@ namespace testsupport {
 // Refuses the next `count` allocations of at least `bytes` bytes (std::bad_alloc, or null for the
 // non-throwing forms).
 void failAllocationsOfAtLeast(size_t bytes, int32_t count);
-// Refusals left.
 int32_t allocationRefusalsLeft();
 
 } // namespace testsupport

@@ -28,11 +28,9 @@ public:
     SiblingStandin& operator=(const SiblingStandin&) = delete;
 
     // The complete variant, in the shared directory's rawn folder; beside the tests the one that
-    // lacks KexAbort, KexDestroyTask110 and KexAutoCreateSessionWithOTContext, and the bare one
-    // that has no task export at all.
+    // lacks KexAbort, KexDestroyTask110 and KexAutoCreateSessionWithOTContext.
     static std::string fullPath(const std::string& rawnFolder) { return rawnFolder + "\\zuotai_nr_mbcs.dll"; }
     static std::string lackingPath() { return besideTests("sibling-lacking"); }
-    static std::string barePath() { return besideTests("sibling-bare"); }
 
     HMODULE module() const { return module_; }
 
