@@ -16,7 +16,7 @@
 // The accessors written by hand differ in their records and their errors' symbols; each names
 // its differences in the call's Form.
 
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "foundation/report/callLog.h"
 #include "zuadeutils/otStringHandle.h"
 #include "zuferry/cpp/CStringList.h"
@@ -24,6 +24,8 @@
 #include "zuotai_tt/frames/exportCall.h"
 #include "zuotai_tt/frames/nameLists.h"
 #include "zuotai_tt/frames/taskCall.h"
+#include "zuotai_tt/othandWrittenAttributes.h"
+#include "zuotai_tt/otreadAttributes.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
 
 #include <cstdint>
@@ -49,15 +51,15 @@ enum class TaskName : uint8_t { recorded, leftOut };
 // Where "attributeID" stands among the inputs, if anywhere.
 enum class IdRecord : uint8_t { afterList, beforeList, none };
 
-// The symbols under which the frame's own checks raise their errors.
-enum class Symbols : uint8_t { generated, handWritten };
+// The source whose checks raise the frame's own errors, with its symbols and its file.
+enum class Checks : uint8_t { generated, handWritten, readAttributes };
 
 // How an accessor records its call and names its errors, where it differs from the rest.
 struct Form {
     TaskName taskName = TaskName::recorded;
     const char* listName = "activeProperty";
     IdRecord id = IdRecord::afterList;
-    Symbols symbols = Symbols::generated;
+    Checks checks = Checks::generated;
     frames::ErrorRecord errorRecord = frames::ErrorRecord::logText;
 };
 
@@ -180,18 +182,24 @@ private:
 
     void refuseNull(zuerr::Status& status) const
     {
-        if (call_.form.symbols == Symbols::handWritten) {
-            refuseNullValueAsHandWritten(nullptr, status);
+        if (call_.form.checks == Checks::handWritten) {
+            othandWritten::refuseNullValue(nullptr, status);
         } else {
             refuseNullValue(nullptr, status);
         }
     }
     void refuseId(uint32_t ownId, zuerr::Status& status) const
     {
-        if (call_.form.symbols == Symbols::handWritten) {
-            refuseOtherIdAsHandWritten(call_.attributeID, ownId, status);
-        } else {
+        switch (call_.form.checks) {
+        case Checks::handWritten:
+            othandWritten::refuseOtherId(call_.attributeID, ownId, status);
+            break;
+        case Checks::readAttributes:
+            otreadAttributes::refuseOtherId(call_.attributeID, ownId, status);
+            break;
+        case Checks::generated:
             refuseOtherId(call_.attributeID, ownId, status);
+            break;
         }
     }
 

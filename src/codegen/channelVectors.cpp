@@ -7,7 +7,7 @@
 #include "codegen/codecs/numericArray.h"
 #include "codegen/codecs/text.h"
 #include "codegen/codecs/textArray.h"
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "zuferry/cpp/ItemAdderAdapter.h"
 #include "zuotai_tt_mbcs/export.h"
 

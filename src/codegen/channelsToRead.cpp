@@ -13,8 +13,10 @@ namespace {
 
 constexpr uint32_t kChannelsToRead = 0x1823;
 constexpr const char* kValueName = "channelsToRead";
-constexpr accessors::Form kChannelsForm{
-    .listName = "channels", .id = accessors::IdRecord::none, .errorRecord = frames::ErrorRecord::hostText};
+constexpr accessors::Form kChannelsForm{.listName = "channels",
+                                        .id = accessors::IdRecord::none,
+                                        .checks = accessors::Checks::readAttributes,
+                                        .errorRecord = frames::ErrorRecord::hostText};
 
 accessors::Call channelsCall(const char* loggedName, uint64_t task, OtString* channels, uint32_t attributeID,
                              OtString* errorInfo)

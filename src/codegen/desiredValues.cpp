@@ -21,7 +21,7 @@ using accessors::U32;
 accessors::Call desired(accessors::Call call, IdRecord id)
 {
     call.form = {
-        .id = id, .symbols = accessors::Symbols::handWritten, .errorRecord = frames::ErrorRecord::hostTextPointer};
+        .id = id, .checks = accessors::Checks::handWritten, .errorRecord = frames::ErrorRecord::hostTextPointer};
     return call;
 }
 

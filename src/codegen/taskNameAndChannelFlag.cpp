@@ -37,7 +37,7 @@ KEX_EXPORT int32_t get1276(uint64_t task, uint32_t attributeID, OtString* taskNa
         .active = Active::absent,
         .ownId = kAttributeTaskName,
         .valueName = "taskNameValue",
-        .form = {.taskName = accessors::TaskName::leftOut, .symbols = accessors::Symbols::handWritten},
+        .form = {.taskName = accessors::TaskName::leftOut, .checks = accessors::Checks::handWritten},
     };
     accessors::AccessorCall frame(call, calllog::kGetAttributeId, [](calllog::Records&) {});
     frame.check(taskNameValue, kRefusesNull);
@@ -62,7 +62,7 @@ KEX_EXPORT int32_t get2304(uint64_t task, OtString* activeProperty, uint32_t att
         .attributeID = attributeID,
         .errorInfo = extendedErrorInfo,
         .ownId = kChannelFlag,
-        .form = {.symbols = accessors::Symbols::handWritten},
+        .form = {.checks = accessors::Checks::handWritten},
     };
     accessors::AccessorCall frame(frames::Unlogged{}, call);
     frame.check(value, kRefusesNull);

@@ -1,7 +1,7 @@
 // The attribute accessors' own checks raise their errors in the accessors' source, with the
 // accessors' symbols, and leave an earlier error as it stands.
 
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "hostLists.h"
 #include "zuerr/Status.h"
 
@@ -28,7 +28,7 @@ TEST(AccessorChecks, EachRaisesItsErrorInTheAccessorsSource)
     accessors::refuseNullValue(nullptr, status);
     EXPECT_EQ(status.code, kNullPointer);
     EXPECT_EQ(reportField(status, "error_constant"), "nZUMSTS100::kErrorNULLPtr");
-    EXPECT_EQ(reportField(status, "file"), "codegen/otgeneratedAttributes");
+    EXPECT_EQ(reportField(status, "file"), "codegen/zuotai_tt_mbcs/otgeneratedAttributes");
     EXPECT_EQ(reportField(status, "component"), "zuotai_tt_mbcs");
 
     zuerr::Status other;
@@ -36,7 +36,7 @@ TEST(AccessorChecks, EachRaisesItsErrorInTheAccessorsSource)
     accessors::refuseOtherId(kOwnId + 1, kOwnId, other);
     EXPECT_EQ(other.code, kSpecifiedAttrNotValid) << "an error replaces a warning";
     EXPECT_EQ(reportField(other, "error_constant"), "nZUMSTS100::kErrorSpecifiedAttrNotValid");
-    EXPECT_EQ(reportField(other, "file"), "codegen/otgeneratedAttributes");
+    EXPECT_EQ(reportField(other, "file"), "codegen/zuotai_tt_mbcs/otgeneratedAttributes");
 }
 
 TEST(AccessorChecks, AnEarlierErrorStays)

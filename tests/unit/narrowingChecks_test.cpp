@@ -1,9 +1,11 @@
-// The narrowing of 64-bit values to the host's 32 bits, and the accessors' checks under the
-// hand-written accessors' symbols: each raises its error in the accessors' source.
+// The narrowing of 64-bit values to the host's 32 bits, and the checks of the hand-written
+// accessors and of the channels-to-read accessors: each raises its error in its own source.
 
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "hostLists.h"
 #include "zuerr/Status.h"
+#include "zuotai_tt/othandWrittenAttributes.h"
+#include "zuotai_tt/otreadAttributes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,16 @@ constexpr int32_t kEarlierError = -200088;
 constexpr int32_t kWarning = 200012;
 constexpr uint64_t kFirstTooLarge = uint64_t{1} << 32;
 
-void expectRaisedHere(const zuerr::Status& status, int32_t code, const char* constant)
+constexpr const char* kGeneratedSource = "codegen/zuotai_tt_mbcs/otgeneratedAttributes";
+constexpr const char* kHandWrittenSource = "zuotai_tt/othandWrittenAttributes";
+constexpr const char* kReadAttributesSource = "zuotai_tt/otreadAttributes";
+
+void expectRaisedHere(const zuerr::Status& status, int32_t code, const char* constant,
+                      const char* source = kGeneratedSource)
 {
     EXPECT_EQ(status.code, code);
     EXPECT_EQ(reportField(status, "error_constant"), constant);
-    EXPECT_EQ(reportField(status, "file"), "codegen/otgeneratedAttributes");
+    EXPECT_EQ(reportField(status, "file"), source);
     EXPECT_EQ(reportField(status, "component"), "zuotai_tt_mbcs");
 }
 
@@ -67,24 +74,36 @@ TEST(NarrowingChecks, AnEarlierErrorStays)
     EXPECT_EQ(status.code, kEarlierError);
 }
 
-TEST(HandWrittenChecks, RaiseTheirErrorsUnderTheirOwnSymbolsInTheAccessorsSource)
+TEST(HandWrittenChecks, RaiseTheirErrorsUnderTheirOwnSymbolsInTheirSource)
 {
     const int value = 0;
     zuerr::Status passed;
-    accessors::refuseNullValueAsHandWritten(&value, passed);
-    accessors::refuseOtherIdAsHandWritten(0x229A, 0x229A, passed);
+    othandWritten::refuseNullValue(&value, passed);
+    othandWritten::refuseOtherId(0x229A, 0x229A, passed);
     EXPECT_EQ(passed.code, 0);
 
     zuerr::Status null;
-    accessors::refuseNullValueAsHandWritten(nullptr, null);
-    expectRaisedHere(null, kNullPointer, "nZUMSTS::kErrorNULLPtr");
+    othandWritten::refuseNullValue(nullptr, null);
+    expectRaisedHere(null, kNullPointer, "nZUMSTS::kErrorNULLPtr", kHandWrittenSource);
 
     zuerr::Status other;
     other.setCode(kWarning);
-    accessors::refuseOtherIdAsHandWritten(0x229B, 0x229A, other);
-    expectRaisedHere(other, kSpecifiedAttrNotValid, "nZUMSTS::kErrorSpecifiedAttrNotValid");
-    accessors::refuseNullValueAsHandWritten(nullptr, other);
+    othandWritten::refuseOtherId(0x229B, 0x229A, other);
+    expectRaisedHere(other, kSpecifiedAttrNotValid, "nZUMSTS::kErrorSpecifiedAttrNotValid", kHandWrittenSource);
+    othandWritten::refuseNullValue(nullptr, other);
     EXPECT_EQ(other.code, kSpecifiedAttrNotValid) << "the first error stays";
+}
+
+TEST(ReadAttributesChecks, RaiseTheWrongIdInTheirSource)
+{
+    zuerr::Status passed;
+    otreadAttributes::refuseOtherId(0x1823, 0x1823, passed);
+    EXPECT_EQ(passed.code, 0);
+
+    zuerr::Status other;
+    other.setCode(kWarning);
+    otreadAttributes::refuseOtherId(0x1824, 0x1823, other);
+    expectRaisedHere(other, kSpecifiedAttrNotValid, "nZUMSTS100::kErrorSpecifiedAttrNotValid", kReadAttributesSource);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // source: merged by the merge rule with "err" for their constant, and -52005 for a path that a
 // setter gets no text for.
 
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "hostLists.h"
 #include "zuerr/Status.h"
 
@@ -26,7 +26,7 @@ TEST(PathChecks, AHostErrorIsMergedUnderItsOwnCodeInTheAccessorsSource)
     for (const zuerr::Status* status : {&merged, &refused}) {
         EXPECT_EQ(status->code, kHostError);
         EXPECT_EQ(reportField(*status, "error_constant"), "err");
-        EXPECT_EQ(reportField(*status, "file"), "codegen/otgeneratedAttributes");
+        EXPECT_EQ(reportField(*status, "file"), "codegen/zuotai_tt_mbcs/otgeneratedAttributes");
         EXPECT_EQ(reportField(*status, "component"), "zuotai_tt_mbcs");
     }
 }
@@ -40,7 +40,7 @@ TEST(PathChecks, APositiveResultIsAWarningForTheGetterAndRefusedForTheSetter)
     accessors::refuseHostPathResult(kHostNotAPath, setter);
     EXPECT_EQ(setter.code, kInvalidParameter);
     EXPECT_EQ(reportField(setter, "error_constant"), "zuapalerr_invalidParameter");
-    EXPECT_EQ(reportField(setter, "file"), "codegen/otgeneratedAttributes");
+    EXPECT_EQ(reportField(setter, "file"), "codegen/zuotai_tt_mbcs/otgeneratedAttributes");
 }
 
 TEST(PathChecks, SuccessAndAnEarlierErrorStay)

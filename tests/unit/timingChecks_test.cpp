@@ -1,7 +1,7 @@
 // The checks of the timing accessors' values raise their errors in the accessors' source, and
 // their report items follow an earlier error, which stays.
 
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "hostLists.h"
 #include "zuerr/Status.h"
 
@@ -36,7 +36,7 @@ TEST(TimingChecks, ACountFromADoubleDropsTheFractionAndRefusesWhatIsNoCount)
     EXPECT_EQ(accessors::countFromDouble(-0.5, kAttribute, status), 0U);
     EXPECT_EQ(status.code, kNotACount) << "an error replaces a warning";
     EXPECT_EQ(reportField(status, "error_constant"), "nZUMSTS100::kErrorF64PrptyValNotUnsignedInt");
-    EXPECT_EQ(reportField(status, "file"), "codegen/otgeneratedAttributes");
+    EXPECT_EQ(reportField(status, "file"), "codegen/zuotai_tt_mbcs/otgeneratedAttributes");
     EXPECT_EQ(text(status).find("earlier"), std::string::npos) << text(status);
     EXPECT_NE(text(status).find(R"("value":"-500.0e-3","value_type":"float"})"), std::string::npos) << text(status);
 }
@@ -70,7 +70,7 @@ TEST(TimingChecks, TheTerminalRuleCountsNamesAsTheListParserDoes)
     accessors::refuseSeveralTerminals("PFI0:2", kAttribute, status);
     EXPECT_EQ(status.code, kMoreThanOneTerminal);
     EXPECT_EQ(reportField(status, "error_constant"), "nZUMSTS100::kErrorMoreThanOneTerminal");
-    EXPECT_EQ(reportField(status, "file"), "codegen/otgeneratedAttributes");
+    EXPECT_EQ(reportField(status, "file"), "codegen/zuotai_tt_mbcs/otgeneratedAttributes");
     EXPECT_NE(text(status).find(R"("usage":"kUsageTypeRequestedNumberTerminals","value":3,"value_type":"uint32_t"})"),
               std::string::npos)
         << text(status);

@@ -1,7 +1,7 @@
 // A null pointer to the host's handle variable, refused in the accessors' source with the
 // parameter error that the host-array adapters give for theirs.
 
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "hostLists.h"
 #include "zuerr/Status.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
@@ -24,7 +24,7 @@ TEST(VariableChecks, ANullVariableIsAnInvalidParameterOfTheAccessors)
     accessors::refuseNullVariable(nullptr, status);
     EXPECT_EQ(status.code, kInvalidParameter);
     EXPECT_EQ(reportField(status, "error_constant"), "zuapalerr_invalidParameter");
-    EXPECT_EQ(reportField(status, "file"), "codegen/otgeneratedAttributes");
+    EXPECT_EQ(reportField(status, "file"), "codegen/zuotai_tt_mbcs/otgeneratedAttributes");
 
     zuerr::Status earlier;
     earlier.setCode(kEarlierError);

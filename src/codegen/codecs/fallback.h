@@ -14,7 +14,7 @@
 //     }
 
 #include "codegen/accessorFrame.h"
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "foundation/report/callLog.h"
 
 #include <cstdint>

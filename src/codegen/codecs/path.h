@@ -8,7 +8,7 @@
 
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/text.h"
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "foundation/host/hostFunctions.h"
 #include "foundation/report/callLog.h"
 #include "zuotai_tt/frames/hostTexts.h"

@@ -2,7 +2,7 @@
 // The codec of sizes that the operations count in 64 bits and the host holds in 32: a getter's
 // size is narrowed (-50175 when it does not fit), a setter's widened without sign.
 
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "foundation/report/callLog.h"
 #include "zuerr/Status.h"
 

@@ -13,7 +13,7 @@
 
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/text.h"
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
 
 #include <string>

@@ -57,7 +57,7 @@ struct Time {
 // Every absolute-time accessor's form, with the name under which its list is recorded.
 inline Form timeForm(const char* listName)
 {
-    return {.taskName = TaskName::leftOut, .listName = listName, .symbols = Symbols::handWritten};
+    return {.taskName = TaskName::leftOut, .listName = listName, .checks = Checks::handWritten};
 }
 
 template <class Operation> int32_t getTime(Call call, const char* listName, Time::Host* value, Operation operation)

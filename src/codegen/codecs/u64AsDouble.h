@@ -6,7 +6,7 @@
 
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/plain.h"
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "codegen/otgeneratedAttributes.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 
 #include "zuerr/debugData.h"
 #include "zuerr/errors.h"
@@ -14,7 +14,6 @@ namespace accessors {
 namespace {
 
 constexpr zuerr::ErrorCode kErrorNotACount{-200394, "nZUMSTS100::kErrorF64PrptyValNotUnsignedInt"};
-constexpr zuerr::ErrorCode kErrorSpecifiedAttrNotValidHandWritten{-200233, "nZUMSTS::kErrorSpecifiedAttrNotValid"};
 // The constant of a host function's own result code.
 constexpr const char* kHostResultConstant = "err";
 // 2^64, the first double that no 64-bit count reaches.
@@ -61,16 +60,6 @@ void refuseNullVariable(const void* variable, zuerr::Status& status)
 void refuseOtherId(uint32_t attributeID, uint32_t ownId, zuerr::Status& status)
 {
     if (attributeID != ownId) status.fail(zuerr::kErrorSpecifiedAttrNotValid);
-}
-
-void refuseNullValueAsHandWritten(const void* value, zuerr::Status& status)
-{
-    if (value == nullptr) status.fail(zuerr::kErrorNullPointer);
-}
-
-void refuseOtherIdAsHandWritten(uint32_t attributeID, uint32_t ownId, zuerr::Status& status)
-{
-    if (attributeID != ownId) status.fail(kErrorSpecifiedAttrNotValidHandWritten);
 }
 
 uint32_t checkedNarrowU64ToU32(uint64_t value, zuerr::Status& status)

@@ -19,10 +19,6 @@ void refuseNullVariable(const void* variable, zuerr::Status& status);
 // -200233 for an id other than the accessor's own; an error already in the status stays.
 void refuseOtherId(uint32_t attributeID, uint32_t ownId, zuerr::Status& status);
 
-// The same two checks as the hand-written accessors raise them, under the symbols of nZUMSTS.
-void refuseNullValueAsHandWritten(const void* value, zuerr::Status& status);
-void refuseOtherIdAsHandWritten(uint32_t attributeID, uint32_t ownId, zuerr::Status& status);
-
 // The value's low 32 bits; -50175 first when it does not fit and the status holds no error
 // (a warning gives way). One check serves both pairs of types.
 uint32_t checkedNarrowU64ToU32(uint64_t value, zuerr::Status& status);
