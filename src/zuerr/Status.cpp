@@ -13,6 +13,7 @@ constexpr uint32_t kMinimumBuffer = 512;
 constexpr uint32_t kLargestBuffer = 0x7FFFFFFF;
 constexpr uint32_t kRootRoom = 4; // "{}", its NUL and the sentinel
 constexpr size_t kLongestText = 2147483645;
+constexpr uint64_t kLargestGrowth = 0x7FFFFFFD; // the capacity a growth may reach
 constexpr std::string_view kEmptyRoot = "{}";
 
 uint32_t bufferSizeFor(uint32_t n)
@@ -160,10 +161,10 @@ char* growStatusJson(char* position, void* context)
 {
     auto* status = static_cast<StatusFields*>(context);
     const uint32_t capacity = status->capacity;
-    const uint32_t doubled = 2 * capacity;
-    if (doubled - 4 > kLongestText) return nullptr;
+    const uint64_t grown = 2 * uint64_t{capacity} - 2;
+    if (capacity < 2 || grown > kLargestGrowth) return nullptr;
     const ptrdiff_t offset = position - status->info;
-    if (capacity < doubled - 2 && !status->allocator(status, doubled - 2)) return nullptr;
+    if (capacity < grown && !status->allocator(status, static_cast<uint32_t>(grown))) return nullptr;
     if (jsonEndOfRoot(status->info) == nullptr) return nullptr;
     return status->info + offset;
 }

@@ -152,7 +152,12 @@ zuxlator_Xlator* Session::createFromLibrary(std::string_view name, zuerr::Status
     zuhtl::String key;
     if (status.isError() || !key.assign(name, status)) return nullptr;
     zuxlator_Xlator* xlator = library_.createXlator(key.c_str(), status);
-    if (status.isError() || xlator == nullptr) return nullptr;
+    if (xlator == nullptr) return nullptr;
+    // A translator handed back with a failure is not kept, but it is still the caller's to destroy.
+    if (status.isError()) {
+        library_.destroyXlator(xlator);
+        return nullptr;
+    }
     CachedXlator cached(std::move(key), xlator, &libraryDestroyer_);
     return cache_.append(std::move(cached), status) ? xlator : nullptr;
 }

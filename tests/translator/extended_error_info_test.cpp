@@ -93,9 +93,13 @@ TEST_F(ExtendedErrorInfoTest, SourceDisplaySettingAddsTheDebugItemsWhateverItHol
 {
     install(testsupport::kStandardBuild);
     controls().setReply("getDynamicDesc", kItems);
-    setSourceDisplay("");
-    EXPECT_EQ(format(), "<append><B>Device: </B>Dev1, Dev2\n\n<B>File: </B>ottask");
-    EXPECT_EQ(controls().number("langFlags"), 0x100u);
+    // Longer than any buffer a read of the value might take.
+    for (const std::string& value : {std::string(), std::string(4096, 'x')}) {
+        SCOPED_TRACE(value.size());
+        setSourceDisplay(value.c_str());
+        EXPECT_EQ(format(), "<append><B>Device: </B>Dev1, Dev2\n\n<B>File: </B>ottask");
+        EXPECT_EQ(controls().number("langFlags"), 0x100u);
+    }
 }
 
 // The caller decides which statuses are reported; a warning that reaches here is formatted too.

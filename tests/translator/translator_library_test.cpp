@@ -258,6 +258,23 @@ TEST_F(TranslatorLibraryTest, RefusedTranslatorIsNotKeptAndAskedForAgain)
     EXPECT_EQ(library.count("badHandles"), 0);
 }
 
+TEST_F(TranslatorLibraryTest, TranslatorHandedBackWithAFailureIsDestroyedAtOnce)
+{
+    install(testsupport::kStandardBuild);
+    const testsupport::TranslatorControls& library = controls();
+    library.setFailure("createXlator", kStandinFailure);
+    library.setHandBackOnFailure(true);
+    SessionPtr session = newSession();
+    zuerr::Status status;
+    EXPECT_EQ(session->getXlator(kDriverXlator, status), nullptr);
+    EXPECT_EQ(status.code, kStandinFailure);
+    EXPECT_EQ(library.count("destroyXlator"), 1);
+    EXPECT_EQ(library.count("liveTranslators"), 0);
+    session.reset();
+    EXPECT_EQ(library.count("destroyXlator"), 1);
+    EXPECT_EQ(library.count("badHandles"), 0);
+}
+
 TEST_F(TranslatorLibraryTest, LibraryTranslatorWithoutASlotIsRefused)
 {
     install(testsupport::kStandardBuild);

@@ -152,6 +152,26 @@ TEST(Status, GrowingKeepsTheTextAndItsPlace)
     EXPECT_EQ(textOf(status), "{\"a\":\"1\",\"long\":\"" + longValue + "\",\"b\":\"2\"}");
 }
 
+// Twice the capacity less 2, never beyond 0x7ffffffd; a capacity below 2 cannot grow.
+TEST(Status, GrowthAsksForAtMostTheLargestCapacity)
+{
+    static uint32_t asked;
+    const zuerr::StatusAllocator recordAndRefuse = [](zuerr::StatusFields*, uint32_t capacity) -> uint8_t {
+        asked = capacity;
+        return 0;
+    };
+    const struct {
+        uint32_t capacity;
+        uint32_t asked; // 0: refused before the allocator
+    } cases[] = {{0x3FFFFFFF, 0x7FFFFFFC}, {0x40000000, 0}, {0x40000001, 0}, {3, 4}, {1, 0}};
+    for (const auto& c : cases) {
+        asked = 0;
+        zuerr::StatusFields status{0, c.capacity, recordAndRefuse, nullptr};
+        EXPECT_EQ(zuerr::growStatusJson(nullptr, &status), nullptr);
+        EXPECT_EQ(asked, c.asked) << std::hex << c.capacity;
+    }
+}
+
 TEST(StatusHolder, StepReportsWithoutReplacingTheCallersError)
 {
     Status status;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,41 @@ std::string accessorReport(const char* callText)
 {
     return errorReport(callText, kAccessorFile);
 }
+
+// The stand-in's array, except that WDCItem succeeds with no waveform for one index, as a host may.
+struct ArrayWithMissingItem {
+    zuferry::IWaves waves{&kTable}; // first: the library holds its address
+    zuferry::IWaves* real;
+    int32_t missing;
+
+    static zuferry::IWaves* realOf(zuferry::IWaves* self)
+    {
+        return reinterpret_cast<ArrayWithMissingItem*>(self)->real;
+    }
+    static int32_t count(zuferry::IWaves* self, int32_t* n) { return realOf(self)->table->WDCCount(realOf(self), n); }
+    static int32_t item(zuferry::IWaves* self, int32_t index, zuferry::IWaveform** found)
+    {
+        if (index != reinterpret_cast<ArrayWithMissingItem*>(self)->missing) {
+            return realOf(self)->table->WDCItem(realOf(self), index, found);
+        }
+        *found = nullptr;
+        return 0;
+    }
+    static int32_t allocate(zuferry::IWaves* self, int32_t kind, int32_t n, int32_t reserved)
+    {
+        return realOf(self)->table->WDCAllocate(realOf(self), kind, n, reserved);
+    }
+    static int32_t access(zuferry::IWaves* self, int32_t mode, int32_t n, zuferry::SampleBlock* blocks)
+    {
+        return realOf(self)->table->WDCAccessSamples_v2(realOf(self), mode, n, blocks);
+    }
+    static int32_t unaccess(zuferry::IWaves* self, int32_t n, zuferry::SampleBlock* blocks)
+    {
+        return realOf(self)->table->WDCUnaccessSamples_v2(realOf(self), n, blocks);
+    }
+    static constexpr zuferry::IWavesTable kTable{nullptr, nullptr, nullptr, &count,  &item,   nullptr,  &allocate,
+                                                 nullptr, nullptr, nullptr, nullptr, &access, &unaccess};
+};
 
 class WaveformArrayTest : public testsupport::WaveformHostTest {
 protected:
@@ -248,6 +284,37 @@ TEST_F(WaveformArrayTest, RefusedCountAndArrayAllocationAreReported)
     EXPECT_EQ(waveforms_.calls(Call::allocateSamples), 0);
 }
 
+// Locks, attributes and allocations all need the waveform; the ones fetched before it go back.
+TEST_F(WaveformArrayTest, WaveformMissingFromTheArrayIsRefused)
+{
+    BufferPlugin<zuferry_IBufferF64> plugin{nullptr, &status_};
+    struct Case {
+        const char* what;
+        int32_t count;
+        int32_t missing;
+        std::function<void()> use;
+    } const cases[] = {
+        {"the lock of the only waveform", 1, 0, [&] { plugin.data(0); }},
+        {"an attribute, then the locks", 3, 1,
+         [&] {
+             accessor().getI32(0, "absent");
+             plugin.data(0);
+         }},
+        {"a resize", 2, 1, [&] { plugin.resize(2, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        waves_ = waveforms_.newWaves(kAnalog, c.count, 2);
+        ArrayWithMissingItem array{.real = asWaves(waves_), .missing = c.missing};
+        analog_.emplace(&array.waves, status_);
+        plugin.self = analog_->interface();
+        c.use();
+        expectError(status_, -50004, errorReport("zupalerr_badPointer", kAccessorFile));
+        analog_.reset();
+        expectAllGivenBack();
+    }
+}
+
 TEST_F(WaveformArrayTest, HostWarningsCountAsSuccess)
 {
     const auto plugin = analogOver(1, 2);
@@ -319,6 +386,9 @@ TEST_F(WaveformArrayTest, DigitalResizeRefusesMissingAndOversizedLineCounts)
         plugin.resize(&record, 1);
         expectError(status_, -50175, errorReport("zupalerr_calculationOverflow", kAccessorFile));
     }
+    const zuferry_LineCounts noData{nullptr, 2};
+    plugin.resize(&noData, 1);
+    expectError(status_, -50004, errorReport("zupalerr_badPointer", kAccessorFile));
     EXPECT_EQ(waveforms_.calls(Call::allocateWaves), 0);
 
     waveforms_.fail(Call::allocateDigitalSamples, 1, kRefused);

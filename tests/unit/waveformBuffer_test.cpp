@@ -285,6 +285,7 @@ TEST_F(SingleWaveformTest, DigitalResizeRulesRefuseBeforeTheHostIsAsked)
     const zuferry_LineCounts negativeLines{&tooMany, 1};
     const zuferry_LineCounts oneChannel{two, 1};
     const zuferry_LineCounts manyChannels{two, uint64_t{1} << 32 | 1};
+    const zuferry_LineCounts noData{nullptr, 1};
     struct Case {
         const char* what;
         const zuferry_LineCounts* lines;
@@ -297,6 +298,7 @@ TEST_F(SingleWaveformTest, DigitalResizeRulesRefuseBeforeTheHostIsAsked)
         {"2^32 + 1 channels", &manyChannels, 1, -50008, "zupalerr_badCount"},
         {"2^31 samples", &oneChannel, kBeyondSigned32, -50175, "zupalerr_calculationOverflow"},
         {"2^31 lines", &negativeLines, 1, -50005, "zupalerr_badDataSize"},
+        {"no line count in the record", &noData, 1, -50004, "zupalerr_badPointer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -38,7 +38,6 @@ constexpr uint32_t kDetailWithSource = 6;
 
 constexpr const char* kSettingsKey = "Software\\Vantorix\\ZU-Mivra\\CurrentVersion";
 constexpr const char* kSourceDisplayValue = "enableErrorSrcDisplay";
-constexpr DWORD kSettingBufferSize = 1023;
 
 constexpr const char* kTextStart = "<append>";
 
@@ -49,14 +48,13 @@ constexpr zuerr::ExceptionRowPlaces kRowPlaces{
     .softwareFault = std::source_location::current(),
 };
 
-// Whatever the value holds, its presence asks for the error's source.
+// Whatever the value holds, its presence asks for the error's source, so its content is not read.
 bool errorSourceDisplayed()
 {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-    BYTE buffer[kSettingBufferSize];
-    DWORD size = sizeof buffer;
-    const bool present = RegQueryValueExA(key, kSourceDisplayValue, nullptr, nullptr, buffer, &size) == ERROR_SUCCESS;
+    const bool present =
+        RegQueryValueExA(key, kSourceDisplayValue, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
     RegCloseKey(key);
     return present;
 }

@@ -41,6 +41,10 @@ void OTWfmLineBufferAdapter::resize(const zuferry_LineCounts* linesPerChannel, u
         status.fail(zuerr::kErrorCalculationOverflow);
         return;
     }
+    if (linesPerChannel->data == nullptr) {
+        status.fail(zuerr::kErrorBadPointer);
+        return;
+    }
     // A line count beyond a signed 32-bit number would reach the host as a negative one.
     const uint32_t numLines = linesPerChannel->data[0];
     if (numLines > kLargestHostCount) {

@@ -65,6 +65,10 @@ void WavesAccessor::allocateDigital(const zuferry_LineCounts& linesPerChannel, u
     if (status.isError()) return;
     checkAllocationSize(linesPerChannel.size, sizePerChannel, status);
     if (status.isError()) return;
+    if (linesPerChannel.size != 0 && linesPerChannel.data == nullptr) {
+        status.fail(zuerr::kErrorBadPointer);
+        return;
+    }
     dropCaches(status);
     mergeHostResult(status,
                     m_hWaves->table->WDCAllocate(m_hWaves, kWaveformKindDigital,
@@ -144,6 +148,8 @@ void WavesAccessor::fetchWaveforms(zuerr::Status& status)
         mergeHostResult(status,
                         m_hWaves->table->WDCItem(m_hWaves, static_cast<int32_t>(i), m_waveformCache[i].receive()),
                         "WDCItem(m_hWaves, i, &m_waveformCache[i])");
+        // A host may succeed without a waveform, which nothing could lock, size or ask.
+        if (!status.isError() && m_waveformCache[i].get() == nullptr) status.fail(zuerr::kErrorBadPointer);
     }
     // A failed fetch keeps nothing: the references already taken go back.
     if (status.isError()) {

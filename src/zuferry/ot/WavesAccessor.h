@@ -26,7 +26,7 @@ public:
     uint32_t getWaveformCount(zuerr::Status& status);
     // `numChannels` analog waveforms of `sizePerChannel` samples.
     void allocate(uint32_t numChannels, uint64_t sizePerChannel, zuerr::Status& status);
-    // One digital waveform per line count.
+    // One digital waveform per line count; a record with a size but no counts gives -50004.
     void allocateDigital(const zuferry_LineCounts& linesPerChannel, uint64_t sizePerChannel, zuerr::Status& status);
     IWaveform* getWaveform(uint32_t index, zuerr::Status& status);
     // The block of waveform `index`, with every waveform of the array locked.
@@ -47,6 +47,7 @@ private:
     void checkAllocationSize(uint64_t numChannels, uint64_t sizePerChannel, zuerr::Status& status);
 
     IWaves* m_hWaves;
+    // Once fetched, no entry is null: a missing waveform fails the fetch with -50004.
     std::vector<WaveformReference> m_waveformCache;
     bool m_waveformsFetched = false;
     std::vector<SampleBlock> m_bufferCache;

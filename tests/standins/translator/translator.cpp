@@ -1,12 +1,18 @@
 // The translator library as a translator session meets it: four entries that make library
 // sessions and translators, and translators that answer descriptions through the caller's
-// allocator. It records what it receives and can be told to fail, to answer any text (malformed
-// ones included) or to leave a description slot empty, through the ztxlator_ controls, which a
-// test reaches by loading the same file. A build can leave one of the four entries out.
+// allocator. It records what it receives and can be told to fail (a translator's creation even
+// with a translator), to answer any text (malformed ones included) or to leave a description slot
+// empty, through the ztxlator_ controls, which a test reaches by loading the same file. A build
+// can leave one of the four entries out. As the real library, it serves callers on any thread:
+// every entry and control holds one lock. The library loads it for each translator session, so it
+// uses nothing of the run-time's threads (a function's static, std::mutex), which would take a
+// thread-local slot at every load that no unload gives back.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <windows.h>
+
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +59,7 @@ struct State {
     std::map<std::string, std::optional<std::string>> replies;
     bool hasStatic = true;
     bool hasDynamic = true;
+    bool handBackOnFailure = false; // a failed createXlator still makes a translator
 
     std::map<std::string, int32_t> calls;
     std::map<std::string, std::string> texts;
@@ -63,11 +70,26 @@ struct State {
     int32_t sessionNumber = 0;
 };
 
+State gState;
+
 State& state()
 {
-    static State instance;
-    return instance;
+    return gState;
 }
+
+SRWLOCK gLock = SRWLOCK_INIT;
+
+// Holds the lock for one entry or control.
+class Hold {
+public:
+    explicit Hold(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
+    ~Hold() { ReleaseSRWLockExclusive(&lock_); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
 
 // Writes the failure into the caller's status as its own libraries do: code, then a JSON text
 // laid out in the buffer that the status's allocator provides.
@@ -129,12 +151,14 @@ bool isLive(XlatorTable* xlator)
 // A variant without createXlator makes no translators.
 [[maybe_unused]] void destroyThroughTable(XlatorTable*)
 {
+    const Hold hold(gLock);
     ++state().calls["tableDestroy"];
 }
 
 [[maybe_unused]] char* getStaticDesc(XlatorTable* xlator, int32_t code, uint32_t langFlags, AllocFn alloc,
                                      void* allocContext, StatusView* status)
 {
+    const Hold hold(gLock);
     State& s = state();
     ++s.calls["getStaticDesc"];
     if (!isLive(xlator)) return nullptr;
@@ -150,6 +174,7 @@ bool isLive(XlatorTable* xlator)
 [[maybe_unused]] char* getDynamicDesc(XlatorTable* xlator, const char* statusJson, uint32_t langFlags,
                                       const char* format, AllocFn alloc, void* allocContext, StatusView* status)
 {
+    const Hold hold(gLock);
     State& s = state();
     ++s.calls["getDynamicDesc"];
     if (!isLive(xlator)) return nullptr;
@@ -170,6 +195,7 @@ bool isLive(XlatorTable* xlator)
 #ifndef ZT_WITHOUT_createSession
 ZT_EXPORT void* zuxlatormgr_createSession(StatusView* status)
 {
+    const Hold hold(gLock);
     State& s = state();
     ++s.calls["createSession"];
     if (failIfTold("createSession", status)) return nullptr;
@@ -182,6 +208,7 @@ ZT_EXPORT void* zuxlatormgr_createSession(StatusView* status)
 #ifndef ZT_WITHOUT_destroySession
 ZT_EXPORT void zuxlatormgr_destroySession(void* handle)
 {
+    const Hold hold(gLock);
     State& s = state();
     ++s.calls["destroySession"];
     auto* session = static_cast<LibrarySession*>(handle);
@@ -200,6 +227,7 @@ ZT_EXPORT void zuxlatormgr_destroySession(void* handle)
 #ifndef ZT_WITHOUT_createXlator
 ZT_EXPORT XlatorTable* zuxlatormgr_createXlator(void* handle, const char* name, StatusView* status, void* reserved)
 {
+    const Hold hold(gLock);
     State& s = state();
     ++s.calls["createXlator"];
     s.texts["name"] = name != nullptr ? name : "<null>";
@@ -209,7 +237,7 @@ ZT_EXPORT XlatorTable* zuxlatormgr_createXlator(void* handle, const char* name, 
         ++s.badHandles;
         return nullptr;
     }
-    if (failIfTold("createXlator", status)) return nullptr;
+    if (failIfTold("createXlator", status) && !s.handBackOnFailure) return nullptr;
     auto* translator = new Translator{{kTableSize, &destroyThroughTable, s.hasStatic ? &getStaticDesc : nullptr,
                                        s.hasDynamic ? &getDynamicDesc : nullptr},
                                       session,
@@ -222,6 +250,7 @@ ZT_EXPORT XlatorTable* zuxlatormgr_createXlator(void* handle, const char* name, 
 #ifndef ZT_WITHOUT_destroyXlator
 ZT_EXPORT void zuxlatormgr_destroyXlator(void* handle, XlatorTable* xlator)
 {
+    const Hold hold(gLock);
     State& s = state();
     ++s.calls["destroyXlator"];
     auto* translator = reinterpret_cast<Translator*>(xlator);
@@ -238,10 +267,12 @@ ZT_EXPORT void zuxlatormgr_destroyXlator(void* handle, XlatorTable* xlator)
 
 ZT_EXPORT void ztxlator_reset()
 {
+    const Hold hold(gLock);
     State& s = state();
     s.failures.clear();
     s.replies.clear();
     s.hasStatic = s.hasDynamic = true;
+    s.handBackOnFailure = false;
     s.calls.clear();
     s.texts.clear();
     s.numbers.clear();
@@ -252,25 +283,36 @@ ZT_EXPORT void ztxlator_reset()
 // makes it succeed again.
 ZT_EXPORT void ztxlator_setFailure(const char* entry, int32_t code)
 {
+    const Hold hold(gLock);
     state().failures[entry] = code;
 }
 
 // What getStaticDesc or getDynamicDesc answers from now on; null: a null answer without an error.
 ZT_EXPORT void ztxlator_setReply(const char* entry, const char* text)
 {
+    const Hold hold(gLock);
     state().replies[entry] = text != nullptr ? std::optional<std::string>(text) : std::nullopt;
 }
 
 // Whether translators created from now on have the two description slots.
 ZT_EXPORT void ztxlator_setSlots(int32_t hasStatic, int32_t hasDynamic)
 {
+    const Hold hold(gLock);
     state().hasStatic = hasStatic != 0;
     state().hasDynamic = hasDynamic != 0;
+}
+
+// Whether createXlator, told to fail, hands back a translator all the same.
+ZT_EXPORT void ztxlator_setHandBackOnFailure(int32_t handsBack)
+{
+    const Hold hold(gLock);
+    state().handBackOnFailure = handsBack != 0;
 }
 
 // Calls of an entry (or of "tableDestroy"), or "liveSessions", "liveTranslators", "badHandles".
 ZT_EXPORT int32_t ztxlator_count(const char* what)
 {
+    const Hold hold(gLock);
     const State& s = state();
     const std::string key(what);
     if (key == "liveSessions") return static_cast<int32_t>(s.sessions.size());
@@ -283,11 +325,13 @@ ZT_EXPORT int32_t ztxlator_count(const char* what)
 // The last "name", "statusJson" or "format" received; empty when none came.
 ZT_EXPORT const char* ztxlator_text(const char* what)
 {
+    const Hold hold(gLock);
     return state().texts[what].c_str();
 }
 
 // The last "code", "langFlags", "reserved" or "allocContext" received.
 ZT_EXPORT uint64_t ztxlator_number(const char* what)
 {
+    const Hold hold(gLock);
     return state().numbers[what];
 }

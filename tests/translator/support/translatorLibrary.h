@@ -65,6 +65,7 @@ public:
     {
         call<void(int32_t, int32_t)>("setSlots")(hasStatic ? 1 : 0, hasDynamic ? 1 : 0);
     }
+    void setHandBackOnFailure(bool handsBack) const { call<void(int32_t)>("setHandBackOnFailure")(handsBack ? 1 : 0); }
     int32_t count(const char* what) const { return call<int32_t(const char*)>("count")(what); }
     std::string text(const char* what) const { return call<const char*(const char*)>("text")(what); }
     uint64_t number(const char* what) const { return call<uint64_t(const char*)>("number")(what); }
