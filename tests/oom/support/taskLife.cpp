@@ -124,6 +124,8 @@ TaskLife::~TaskLife()
 std::vector<StepSeen> TaskLife::live()
 {
     plugin_.reset();
+    // As a driver does: the task's registrations go with it, so that a life leaves no event.
+    plugin_.releaseEventsWithTask();
     plugin_.hideAddresses();
     plugin_.fillOnRead("readScaledVectorF64", 1, kSamplesPerChannel);
     plugin_.setText("getChannelAttributeString", kAttributeText);

@@ -214,7 +214,8 @@ template <Entry E, class Ret, class... Args> Ret run(Status* status, Args... arg
             report(status, settings.failCode, E);
             // A registration that fails keeps nothing, whatever handle it returns.
             if constexpr (isRegistration<E>) {
-                if (status == nullptr || status->code >= 0) keepEvent(result, firstOf<Event>(args...));
+                if (status == nullptr || status->code >= 0)
+                    keepEvent(result, firstOf<Event>(args...), E, firstOf<Tsk>(args...));
             }
             return result;
         }

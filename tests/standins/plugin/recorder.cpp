@@ -1,5 +1,6 @@
 #include "recorder.h"
 
+#include "buffers.h"
 #include "format.h"
 #include "standinPlugin.h"
 
@@ -39,6 +40,19 @@ struct Waiter {
 enum class Kind { context, task, timingSource };
 constexpr const char* kKindLabels[] = {"ctx", "task", "ts"};
 
+// An event object that a registration keeps, with the registration's task and entry.
+struct KeptEvent {
+    EventObject* object;
+    Entry registration;
+    const TaskHandle* task;
+};
+
+// The fires of the host's event objects, by the kind of their registration.
+using EveryNSamplesFire = void (*)(EventObject* object, uint64_t events, uint32_t sampleCount, Status* status);
+using DoneFire = void (*)(EventObject* object, const Status* doneStatus, Status* status);
+using SignalFire = void (*)(EventObject* object, uint64_t events, Status* status);
+constexpr uint32_t kFiredSampleCount = 10;
+
 struct State {
     std::mutex mutex;
     std::condition_variable changed;
@@ -48,8 +62,10 @@ struct State {
     std::list<Waiter*> waiters;
     std::map<const void*, Kind> live;
     std::array<int32_t, 3> serials{};
-    std::multimap<uint64_t, EventObject*> events;
+    std::multimap<uint64_t, KeptEvent> events;
     uint64_t eventHandles = 0;
+    int32_t badReleases = 0;
+    bool eventsGoWithTask = false;
     std::array<uint64_t, 2> lineCounts{}; // common, channel 0's
     // Atomic, as handle labels record addresses under the lock.
     std::atomic<bool> addressesHidden{false};
@@ -70,6 +86,7 @@ void clear(State& s)
     s.serials = {};
     s.lineCounts = {};
     s.addressesHidden = false;
+    s.eventsGoWithTask = false;
     for (Waiter* waiter : s.waiters) waiter->released = true;
     s.changed.notify_all();
 }
@@ -99,14 +116,39 @@ template <class Handle> Handle* create(Kind kind)
     return handle;
 }
 
+// Whether the handle is live as the kind; a non-null one that is not counts as a bad release.
+// The caller holds the lock.
+bool isLiveForRelease(State& s, const void* handle, Kind kind)
+{
+    const auto found = s.live.find(handle);
+    if (found != s.live.end() && found->second == kind) return true;
+    if (handle != nullptr) ++s.badReleases;
+    return false;
+}
+
 template <class Handle> void release(Handle* handle, Kind kind)
 {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    const auto found = s.live.find(handle);
-    if (found == s.live.end() || found->second != kind) return;
-    s.live.erase(found);
+    if (!isLiveForRelease(s, handle, kind)) return;
+    s.live.erase(handle);
     delete handle;
+}
+
+// One fire of the object as its registration's kind; false when the fire reported an error.
+bool fire(const KeptEvent& kept)
+{
+    OwnStatus own;
+    const auto fireEntry = kept.object->table->fire;
+    if (kept.registration == Entry::registerDoneEvent) {
+        const Status done{0, 0, nullptr, nullptr};
+        reinterpret_cast<DoneFire>(fireEntry)(kept.object, &done, own.get());
+    } else if (kept.registration == Entry::registerSignalEvent) {
+        reinterpret_cast<SignalFire>(fireEntry)(kept.object, 1, own.get());
+    } else {
+        reinterpret_cast<EveryNSamplesFire>(fireEntry)(kept.object, 1, kFiredSampleCount, own.get());
+    }
+    return own.get()->code >= 0;
 }
 
 template <class Handle> void label(std::string& line, const Handle* handle, Kind kind)
@@ -206,9 +248,26 @@ void destroy(Context* handle)
     release(handle, Kind::context);
 }
 
+// Told so, the plug-in gives back the registrations of a task that goes.
 void destroy(TaskHandle* handle)
 {
-    release(handle, Kind::task);
+    std::vector<EventObject*> registered;
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        if (!isLiveForRelease(s, handle, Kind::task)) return;
+        for (auto kept = s.events.begin(); s.eventsGoWithTask && kept != s.events.end();) {
+            if (kept->second.task != handle) {
+                ++kept;
+                continue;
+            }
+            registered.push_back(kept->second.object);
+            kept = s.events.erase(kept);
+        }
+        s.live.erase(handle);
+        delete handle;
+    }
+    for (EventObject* object : registered) object->table->release(object);
 }
 
 void destroy(TimingSource* handle)
@@ -256,13 +315,13 @@ uint64_t nextEventHandle()
     return ++s.eventHandles;
 }
 
-void keepEvent(uint64_t handle, EventObject* object)
+void keepEvent(uint64_t handle, EventObject* object, Entry registration, const TaskHandle* task)
 {
     if (object == nullptr || object->table == nullptr) return;
     object->table->addRef(object);
     State& s = state();
     std::lock_guard lock(s.mutex);
-    s.events.emplace(handle, object);
+    s.events.emplace(handle, KeptEvent{object, registration, task});
 }
 
 void releaseEvent(uint64_t handle)
@@ -272,9 +331,12 @@ void releaseEvent(uint64_t handle)
         State& s = state();
         std::lock_guard lock(s.mutex);
         auto [first, last] = s.events.equal_range(handle);
-        if (first == last) return;
+        if (first == last) {
+            ++s.badReleases;
+            return;
+        }
         --last;
-        object = last->second;
+        object = last->second.object;
         s.events.erase(last);
     }
     object->table->release(object);
@@ -443,4 +505,38 @@ int32_t StandinPlugin_liveEvents(void)
     State& s = state();
     std::lock_guard lock(s.mutex);
     return static_cast<int32_t>(s.events.size());
+}
+
+int32_t StandinPlugin_badReleases(void)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.badReleases;
+}
+
+void StandinPlugin_releaseEventsWithTask(int32_t on)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.eventsGoWithTask = on != 0;
+}
+
+int32_t StandinPlugin_fireEvents(int32_t* failures)
+{
+    std::vector<KeptEvent> kept;
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        for (const auto& [handle, event] : s.events) {
+            event.object->table->addRef(event.object);
+            kept.push_back(event);
+        }
+    }
+    int32_t failed = 0;
+    for (const KeptEvent& event : kept) {
+        if (!fire(event)) ++failed;
+        event.object->table->release(event.object);
+    }
+    if (failures != nullptr) *failures = failed;
+    return static_cast<int32_t>(kept.size());
 }

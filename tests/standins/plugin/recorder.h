@@ -61,7 +61,8 @@ void putHandle(std::string& line, const TimingSource* handle);
 Context* newContext();
 TaskHandle* newTask();
 TimingSource* newTimingSource();
-// Frees a live handle of the kind; anything else is left alone.
+// Frees a live handle of the kind; anything else is only counted as a bad release. A task takes
+// the event objects kept for it along when releaseEventsWithTask says so.
 void destroy(Context* handle);
 void destroy(TaskHandle* handle);
 void destroy(TimingSource* handle);
@@ -80,9 +81,10 @@ void addDevices(StringAdder* adder, Status* status);
 
 // The next event handle of the process.
 uint64_t nextEventHandle();
-// Adds a reference to the object and keeps it under the handle.
-void keepEvent(uint64_t handle, EventObject* object);
-// Releases the object kept last under the handle, if any.
+// Adds a reference to the object and keeps it under the handle, for the task, as the registration
+// entry made it.
+void keepEvent(uint64_t handle, EventObject* object, Entry registration, const TaskHandle* task);
+// Releases the object kept last under the handle; a handle that keeps none is a bad release.
 void releaseEvent(uint64_t handle);
 
 } // namespace standin_plugin

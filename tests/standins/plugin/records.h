@@ -170,7 +170,7 @@ struct EventTable {
     EventObject* (*asSignal)(EventObject* object);
     uint32_t (*addRef)(EventObject* object);  // the new count
     uint32_t (*release)(EventObject* object); // the new count
-    void (*fire)();                           // arguments by kind; never called here
+    void (*fire)();                           // arguments by the kind of event (StandinPlugin_fireEvents)
 };
 struct EventObject {
     const EventTable* table;

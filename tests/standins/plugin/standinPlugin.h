@@ -44,7 +44,7 @@
 //     (counted for the life of the process) or the value given to setResult; when the status
 //     holds no error on return they add a reference to the event object and keep it under that
 //     value; unregisterEvent releases the object kept last under its value, if any. Kept objects
-//     outlive a reset;
+//     outlive a reset, and their task's destroyTask unless releaseEventsWithTask is on;
 //   - abortTask ends the blocks of every call of the same task (see block).
 // Live handles also outlive a reset, which only restarts their numbering.
 //
@@ -117,4 +117,15 @@ __declspec(dllexport) int32_t StandinPlugin_liveTasks(void);
 __declspec(dllexport) int32_t StandinPlugin_liveTimingSources(void);
 // Event objects kept by the registrations.
 __declspec(dllexport) int32_t StandinPlugin_liveEvents(void);
+// Gives-back of what was never handed out or is already back, for the life of the process: a
+// destroy of a handle that is not live as its kind (null aside), an unregisterEvent of a value
+// that keeps no object.
+__declspec(dllexport) int32_t StandinPlugin_badReleases(void);
+// Later destroyTask calls release the event objects kept for their task, as a plug-in that gives
+// back a task's registrations with it (on: non-zero).
+__declspec(dllexport) void StandinPlugin_releaseEventsWithTask(int32_t on);
+// Fires every kept event object once from the calling thread, as its registration's kind (done
+// with a status of 0, every N samples with 1 event of 10 samples, a signal with 1 event); how
+// many fired, and in *failures (when not null) how many of them reported an error.
+__declspec(dllexport) int32_t StandinPlugin_fireEvents(int32_t* failures);
 }

@@ -124,6 +124,12 @@ STANDIN_EXPORT int32_t StandinStorage_openSpecReads()
     return model->openCount(HandleKind::specRead);
 }
 
+STANDIN_EXPORT int32_t StandinStorage_badGiveBacks()
+{
+    Locked model;
+    return model->badGiveBacks();
+}
+
 STANDIN_EXPORT int32_t StandinStorage_openSpecifications()
 {
     Locked model;

@@ -97,7 +97,10 @@ HandleRecord* Model::find(uint64_t handle, HandleKind kind)
 int32_t Model::giveBack(uint64_t handle, HandleKind kind)
 {
     if (handle == 0) return 0;
-    if (find(handle, kind) == nullptr) return kStandinStorageBadHandle;
+    if (find(handle, kind) == nullptr) {
+        ++badGiveBacks_;
+        return kStandinStorageBadHandle;
+    }
     for (const auto& [other, record] : handles_) {
         if (record.parent == handle) return kStandinStorageBusy;
     }

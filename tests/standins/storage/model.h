@@ -86,6 +86,8 @@ public:
     // 0, or the code that refuses it; handle 0 is a no-op.
     int32_t giveBack(uint64_t handle, HandleKind kind);
     int32_t openCount(HandleKind kind) const;
+    // Handles given back that were not open as their kind: never handed out, or already back.
+    int32_t badGiveBacks() const { return badGiveBacks_; }
 
     // Records the call; false when the entry must not work: the status held an error, or the
     // entry is told to fail (reported into the status).
@@ -104,6 +106,7 @@ private:
     uint64_t nextSerial_ = 1;
     std::map<uint64_t, HandleRecord> handles_;
     uint64_t nextHandle_ = kFirstHandle;
+    int32_t badGiveBacks_ = 0;
     std::vector<std::string> calls_;
     std::map<std::string, int32_t> failures_;
 

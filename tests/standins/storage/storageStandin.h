@@ -21,7 +21,8 @@
 //
 // Handles of sessions, read operations, specification reads and specifications come from one
 // counter, so a handle of one kind is never valid as another. Giving back handle 0 does nothing
-// (the call is still recorded); giving back an unknown handle fails with kStandinStorageBadHandle.
+// (the call is still recorded); giving back an unknown handle fails with kStandinStorageBadHandle
+// and is counted (StandinStorage_badGiveBacks, until the next reset).
 // The stand-in is strict about order: a session with an open read operation or specification
 // read, and a specification read with a live specification, refuse to go (kStandinStorageBusy)
 // and stay open. Every entry does nothing but record itself when the status holds an error on

@@ -79,6 +79,8 @@ public:
     int32_t openReads() const { return count("StandinStorage_openReads"); }
     int32_t openSpecReads() const { return count("StandinStorage_openSpecReads"); }
     int32_t openSpecifications() const { return count("StandinStorage_openSpecifications"); }
+    // Handles given back that were not open: a second give-back, or one never handed out.
+    int32_t badGiveBacks() const { return count("StandinStorage_badGiveBacks"); }
     // Nothing the storage handed out is still open.
     bool nothingOpen() const
     {

@@ -150,6 +150,20 @@ public:
     int32_t liveTasks() const { return control<int32_t()>("StandinPlugin_liveTasks")(); }
     int32_t liveTimingSources() const { return control<int32_t()>("StandinPlugin_liveTimingSources")(); }
     int32_t liveEvents() const { return control<int32_t()>("StandinPlugin_liveEvents")(); }
+    // Destroys of handles that are not live and unregistrations of values that keep no object.
+    int32_t badReleases() const { return control<int32_t()>("StandinPlugin_badReleases")(); }
+    // Later destroyTask calls release the event objects kept for their task.
+    void releaseEventsWithTask(bool on = true) const
+    {
+        control<void(int32_t)>("StandinPlugin_releaseEventsWithTask")(on ? 1 : 0);
+    }
+    // Fires every kept event object once from this thread; how many fired and how many failed.
+    std::pair<int32_t, int32_t> fireEvents() const
+    {
+        int32_t failures = 0;
+        const int32_t fired = control<int32_t(int32_t*)>("StandinPlugin_fireEvents")(&failures);
+        return {fired, failures};
+    }
 
 private:
     static std::string fileName(const std::string& variant) { return variant + ".dll"; }
