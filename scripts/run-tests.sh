@@ -9,6 +9,9 @@ zt_prepare
 wineserver -w
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
+# The desktop process too: the first window of the run (a fatal message box) would otherwise start
+# it under the load of the suite, which was seen to take about 30 s.
+wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 # Rarely a test process still fails to reach the server and ends at once with no output; such a
 # case is run again, up to three times in all. A test that fails for real fails every time.
