@@ -58,39 +58,9 @@ KEX_EXPORT int32_t getChannelWstringVtrAP(uint64_t task, OtString* activePropert
 
 namespace {
 
-// The terminals, collected in a list of the accessor's own and written into the host's one text
-// as the name lists are; a null variable is refused before the plug-in, as the neighbours'
-// adapters refuse theirs.
-struct JoinedTerminals {
-    using Host = OtString;
-
-    class Sink {
-    public:
-        Sink(OtString* value, zuerr::Status& status) : value_(value), adder_(&names_)
-        {
-            accessors::refuseNullVariable(value, status);
-        }
-        auto* pass() { return adder_.adder(); }
-        void deliver(zuerr::Status& status)
-        {
-            if (!status.isError()) accessors::Text::deliver(accessors::joinedNames(names_, status), value_, status);
-        }
-
-    private:
-        OtString* value_;
-        std::vector<std::string> names_;
-        zuferry::ItemAdderAdapter adder_;
-    };
-
-    static void fail(Host* value)
-    {
-        if (value != nullptr) accessors::Text::fail(value);
-    }
-    static void record(calllog::Records& records, const char* name, const Host* value)
-    {
-        accessors::Text::record(records, name, value);
-    }
-};
+// The terminals, joined into the host's one text as a name list's; a null variable is refused as
+// the neighbours' adapters refuse theirs.
+using JoinedTerminals = accessors::JoinedNames<accessors::NullValue::asVariable>;
 
 } // namespace
 

@@ -56,13 +56,24 @@ private:
     View view_;
 };
 
+// Whether the frame refuses a null value pointer (-200604) for the codec; most sinks refuse it
+// themselves, as the host's adapters do.
+template <class Codec> constexpr bool refusesNull()
+{
+    if constexpr (requires { Codec::kRefusesNull; }) {
+        return Codec::kRefusesNull;
+    } else {
+        return false;
+    }
+}
+
 // A getter: the operation appends through the sink, which then delivers what the host does not
 // hold yet; after any error the codec's empty value.
 template <class Codec, class Operation>
 int32_t getThrough(const Call& call, typename Codec::Host* value, Operation operation)
 {
     AccessorCall frame(call, calllog::kGetAttributeId, [](calllog::Records&) {});
-    frame.check(value, false);
+    frame.check(value, refusesNull<Codec>());
     frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
         typename Codec::Sink sink(value, status);
         invoke(task, operation, list, call.attributeID, status, sink.pass());

@@ -6,7 +6,9 @@
 // and is recorded whole.
 
 #include "codegen/accessorFrame.h"
+#include "codegen/codecs/adapted.h"
 #include "codegen/codecs/text.h"
+#include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "zuerr/PlatformStatus.h"
 #include "zuferry/cpp/CStringList.h"
 #include "zuferry/cpp/ItemAdderAdapter.h"
@@ -30,31 +32,74 @@ inline std::string joinedNames(const std::vector<std::string>& names, zuerr::Sta
     return text;
 }
 
+// A getter's codec (getThrough): the names that the operation adds, joined into the host's text.
+// NullValue::refused gives -200604 for a null value pointer from the frame; NullValue::asVariable
+// refuses it in the sink with -52005, as the host-array adapters refuse theirs.
+enum class NullValue : uint8_t { refused, asVariable };
+template <NullValue kNull> struct JoinedNames {
+    using Host = OtString;
+    static constexpr bool kRefusesNull = kNull == NullValue::refused;
+
+    class Sink {
+    public:
+        Sink(OtString* value, zuerr::Status& status) : value_(value), adder_(&names_)
+        {
+            if constexpr (kNull == NullValue::asVariable) refuseNullVariable(value, status);
+        }
+        auto* pass() { return adder_.adder(); }
+        void deliver(zuerr::Status& status)
+        {
+            if (!status.isError()) Text::deliver(joinedNames(names_, status), value_, status);
+        }
+
+    private:
+        OtString* value_;
+        std::vector<std::string> names_;
+        zuferry::ItemAdderAdapter adder_;
+    };
+
+    static void fail(Host* value)
+    {
+        if (value != nullptr) Text::fail(value);
+    }
+    static void record(calllog::Records& records, const char* name, const Host* value)
+    {
+        Text::record(records, name, value);
+    }
+};
+using NameList = JoinedNames<NullValue::refused>;
+
+// The names of the host's text as a setter's operation takes them (set), alive for the call.
+struct SplitNames {
+    using Host = OtString;
+
+    class Names {
+    public:
+        Names(const Host* value, zuerr::Status& status)
+            : names_(frames::splitNames(Text::toOperation(value, status), status)), list_(names_, status)
+        {}
+        operator accessors::Names() const { return &list_; } // NOLINT(google-explicit-constructor)
+
+    private:
+        std::vector<std::string> names_;
+        zuferry::CStringList list_;
+    };
+
+    static Names toOperation(const Host* value, zuerr::Status& status) { return Names(value, status); }
+    static void record(calllog::Records& records, const char* name, const Host* value)
+    {
+        Text::record(records, name, value);
+    }
+};
+
 template <class Operation> int32_t getNameList(const Call& call, OtString* value, Operation operation)
 {
-    AccessorCall frame(call, calllog::kGetAttributeId, [](calllog::Records&) {});
-    frame.check(value, Text::kRefusesNull);
-    frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
-        std::vector<std::string> names;
-        zuferry::ItemAdderAdapter adder(&names);
-        invoke(task, operation, list, call.attributeID, status, adder.adder());
-        Text::deliver(joinedNames(names, status), value, status);
-    });
-    if (frame.status().isError() && value != nullptr) Text::fail(value);
-    return frame.finish([&](calllog::Records& out) { Text::record(out, call.valueName, value); });
+    return getThrough<NameList>(call, value, operation);
 }
 
 template <class Operation> int32_t setNameList(const Call& call, const OtString* value, Operation operation)
 {
-    AccessorCall frame(call, calllog::kSetAttributeId,
-                       [&](calllog::Records& in) { Text::record(in, call.valueName, value); });
-    frame.check(value, Text::kRefusesNull);
-    frame.operate([&](ITask& task, Names list, zuerr::Status& status) {
-        const std::vector<std::string> names = frames::splitNames(Text::toOperation(value, status), status);
-        const zuferry::CStringList namesList(names, status);
-        invoke(task, operation, list, call.attributeID, status, static_cast<Names>(&namesList));
-    });
-    return frame.finish();
+    return set<SplitNames>(call, value, operation);
 }
 
 } // namespace accessors
