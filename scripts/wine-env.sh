@@ -2,9 +2,12 @@
 # The private Wine prefix of the tests, below build/. Sourced for its variables, or run as
 #   wine-env.sh prepare   make the prefix (once) and write the registry values
 #   wine-env.sh stop      end the prefix's wineserver and every process in it
-# ZT_BUILD_DIR names another build folder than build/.
+# ZT_BUILD_DIR names another build folder than build/, relative to the checkout or absolute.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/${ZT_BUILD_DIR:-build}"
+case "${ZT_BUILD_DIR:-build}" in
+  /*) build="$ZT_BUILD_DIR" ;;
+  *) build="$root/${ZT_BUILD_DIR:-build}" ;;
+esac
 export WINEPREFIX="$build/wine"
 export WINEARCH=win64
 export WINEDEBUG=-all
