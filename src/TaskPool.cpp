@@ -49,19 +49,10 @@ uint64_t hashTaskName(std::string_view name)
     return hash;
 }
 
-TaskPool::TaskPool(zuerr::Status& status)
-{
-    if (status.isError()) return;
-    try {
-        live_ = std::make_unique<LiveTable>();
-        names_ = std::make_unique<NameTable>();
-        invalidated_ = std::make_unique<InvalidatedTable>();
-    } catch (...) {
-        statusFromCurrentException(status);
-    }
-}
+// Empty tables allocate nothing, so making them cannot fail.
+TaskPool::TaskPool(zuerr::Status&) {}
 
-// The tables go in the reverse order of their making, and with them the pool's references.
+// The tables go in the reverse order of their declaration, and with them the pool's references.
 TaskPool::~TaskPool() = default;
 
 void TaskPool::add(TaskPtr task, zuerr::Status& status)
@@ -80,20 +71,20 @@ void TaskPool::insert(const TaskPtr& task, zuerr::Status& status)
         status.fail(zuerr::kErrorInvalidTask);
         return;
     }
-    auto liveNode = live_->end();
-    auto nameNode = names_->end();
+    auto liveNode = live_.end();
+    auto nameNode = names_.end();
     try {
-        const auto [liveAt, liveInserted] = live_->try_emplace(taskValueOf(task.get()), task);
+        const auto [liveAt, liveInserted] = live_.try_emplace(taskValueOf(task.get()), task);
         if (liveInserted) liveNode = liveAt;
-        const auto [nameAt, nameInserted] = names_->try_emplace(task->getName(), task);
+        const auto [nameAt, nameInserted] = names_.try_emplace(task->getName(), task);
         if (nameInserted) nameNode = nameAt;
         if (!liveInserted || !nameInserted) status.fail(zuerr::kErrorDuplicateTask);
     } catch (...) {
         statusFromCurrentException(status);
     }
     if (!status.isError()) return;
-    if (nameNode != names_->end()) names_->erase(nameNode);
-    if (liveNode != live_->end()) live_->erase(liveNode);
+    if (nameNode != names_.end()) names_.erase(nameNode);
+    if (liveNode != live_.end()) live_.erase(liveNode);
 }
 
 void TaskPool::remove(TaskPtr task, zuerr::Status& status)
@@ -114,14 +105,14 @@ void TaskPool::erase(const TaskPtr& task, zuerr::Status& status)
     }
     try {
         const uint64_t value = taskValueOf(task.get());
-        size_t erased = live_->erase(value);
+        size_t erased = live_.erase(value);
         // A failed task may share its name with a live one: only its own entry goes.
-        const auto named = names_->find(task->getName());
-        if (named != names_->end() && named->second.get() == task.get()) {
-            names_->erase(named);
+        const auto named = names_.find(task->getName());
+        if (named != names_.end() && named->second.get() == task.get()) {
+            names_.erase(named);
             ++erased;
         }
-        erased += invalidated_->erase(value);
+        erased += invalidated_.erase(value);
         if (erased == 0) status.fail(zuerr::kErrorInvalidTask);
     } catch (...) {
         statusFromCurrentException(status);
@@ -136,7 +127,7 @@ void TaskPool::invalidate(TaskPtr task, const zuerr::StatusFields& creationStatu
     } else if (!status.isError()) {
         ExclusiveScope held(lock_);
         try {
-            invalidated_->try_emplace(taskValueOf(task.get()), task, creationStatus);
+            invalidated_.try_emplace(taskValueOf(task.get()), task, creationStatus);
         } catch (...) {
             statusFromCurrentException(status);
         }
@@ -150,31 +141,32 @@ void TaskPool::forgetInvalidated(uint64_t taskValue, zuerr::Status& status)
     // The entry may hold the last reference to its task: it ends after the lock is left.
     InvalidatedTable::node_type forgotten;
     ExclusiveScope held(lock_);
-    const auto found = invalidated_->find(taskValue);
-    if (found == invalidated_->end()) {
+    const auto found = invalidated_.find(taskValue);
+    if (found == invalidated_.end()) {
         status.fail(zuerr::kErrorInvalidTask);
         return;
     }
-    forgotten = invalidated_->extract(found);
+    forgotten = invalidated_.extract(found);
 }
 
 TaskPtr TaskPool::find(uint64_t taskValue, bool alsoInvalidated) const
 {
     SharedScope held(lock_);
-    const auto live = live_->find(taskValue);
-    if (live != live_->end()) return live->second;
+    const auto live = live_.find(taskValue);
+    if (live != live_.end()) return live->second;
     if (!alsoInvalidated) return {};
-    const auto failed = invalidated_->find(taskValue);
-    return failed != invalidated_->end() ? failed->second.task : TaskPtr{};
+    const auto failed = invalidated_.find(taskValue);
+    return failed != invalidated_.end() ? failed->second.task : TaskPtr{};
 }
 
-TaskPtr TaskPool::get(uint64_t taskValue, zuerr::Status& status) const
+// Flattened: the table's lookup is the path of every read, write and accessor.
+[[gnu::flatten]] TaskPtr TaskPool::get(uint64_t taskValue, zuerr::Status& status) const
 {
     SharedScope held(lock_);
-    const auto live = live_->find(taskValue);
-    if (live != live_->end()) return live->second;
-    const auto failed = invalidated_->find(taskValue);
-    if (failed != invalidated_->end()) {
+    const auto live = live_.find(taskValue);
+    if (live != live_.end()) return live->second;
+    const auto failed = invalidated_.find(taskValue);
+    if (failed != invalidated_.end()) {
         status.mergeFrom(failed->second.creationStatus);
     } else {
         status.fail(zuerr::kErrorInvalidTask);

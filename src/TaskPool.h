@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,9 +58,10 @@ private:
     void erase(const TaskPtr& task, zuerr::Status& status);
 
     mutable SRWLOCK lock_ = SRWLOCK_INIT;
-    std::unique_ptr<LiveTable> live_;
-    std::unique_ptr<NameTable> names_;
-    std::unique_ptr<InvalidatedTable> invalidated_;
+    // In place, so that a lookup follows one pointer fewer.
+    LiveTable live_;
+    NameTable names_;
+    InvalidatedTable invalidated_;
 };
 
 } // namespace nZUOTAI100

@@ -11,11 +11,9 @@
 
 namespace otread {
 
-bool refuseNullData(const void* data, zuerr::Status& status)
+void failNullData(zuerr::Status& status)
 {
-    if (data != nullptr) return false;
     status.fail(zuerr::kErrorInvalidParameter);
-    return true;
 }
 
 } // namespace otread

@@ -13,11 +13,9 @@
 
 namespace otwrite {
 
-bool refuseNullOutputs(const int32_t* numSamplesWritten, const void* value, zuerr::Status& status)
+void failNullOutputs(zuerr::Status& status)
 {
-    if (numSamplesWritten != nullptr && value != nullptr) return false;
     status.fail(zuerr::kErrorInvalidParameter);
-    return true;
 }
 
 namespace {

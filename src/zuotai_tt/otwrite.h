@@ -8,9 +8,17 @@
 
 namespace otwrite {
 
+// -52005 for a null count location or value.
+[[gnu::cold]] void failNullOutputs(zuerr::Status& status);
+
 // A write refuses a null count location, or a null value of a one-value write, with -52005; true
 // when it did.
-bool refuseNullOutputs(const int32_t* numSamplesWritten, const void* value, zuerr::Status& status);
+inline bool refuseNullOutputs(const int32_t* numSamplesWritten, const void* value, zuerr::Status& status)
+{
+    if (numSamplesWritten != nullptr && value != nullptr) return false;
+    failNullOutputs(status);
+    return true;
+}
 
 // The checks of the waveforms a write is given: each of the write's kind (-200094 digital,
 // -200095 analog expected), and each as long as the first and, when the task asks for it, of the

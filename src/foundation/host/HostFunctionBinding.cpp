@@ -7,6 +7,11 @@
 #include <initializer_list>
 
 namespace host {
+
+using detail::EntryView;
+using detail::findCached;
+using detail::readEntry;
+
 namespace {
 
 constexpr const char* kFatalTitle = "Fatal Error";
@@ -37,28 +42,6 @@ bool isLoaded(HMODULE module)
     return GetModuleFileNameA(module, path, MAX_PATH) != 0;
 }
 
-struct EntryView {
-    uint64_t sequence;
-    HMODULE module;
-    uint64_t stamp;
-    HostAddress address;
-
-    bool isFree() const { return module == nullptr && stamp == 0 && address == nullptr; }
-};
-
-// False while a writer is at the entry or when it changed under the reader. It and findCached
-// are the path of every host call, so they are inlined into it.
-[[gnu::always_inline]] inline bool readEntry(const BindingEntry& entry, EntryView& view)
-{
-    view.sequence = entry.sequence.load(std::memory_order_acquire);
-    if ((view.sequence & 1) != 0) return false;
-    view.module = entry.module.load(std::memory_order_relaxed);
-    view.stamp = entry.stamp.load(std::memory_order_relaxed);
-    view.address = entry.address.load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
-    return entry.sequence.load(std::memory_order_relaxed) == view.sequence;
-}
-
 // Writes the entry only when nobody changed it since it was read as `seen`.
 void publishEntry(BindingEntry& entry, const EntryView& seen, HMODULE module, uint32_t stamp, HostAddress address)
 {
@@ -70,17 +53,6 @@ void publishEntry(BindingEntry& entry, const EntryView& seen, HMODULE module, ui
     entry.stamp.store(stamp, std::memory_order_relaxed);
     entry.address.store(address, std::memory_order_relaxed);
     entry.sequence.store(seen.sequence + 2, std::memory_order_release);
-}
-
-[[gnu::always_inline]] inline HostAddress findCached(const HostFunctionBinding& binding, HMODULE module, uint32_t stamp)
-{
-    EntryView view;
-    for (const BindingEntry& entry : binding.entries) {
-        if (!readEntry(entry, view)) continue;
-        if (view.module == module && view.stamp == stamp) return view.address;
-        if (view.isFree()) break;
-    }
-    return nullptr;
 }
 
 // Points the entry at this module (an entry of another module with the same stamp, this
@@ -123,12 +95,10 @@ HostAddress lookupBinding(HostFunctionBinding& binding, HMODULE module, uint32_t
     return nullptr;
 }
 
-HostAddress resolveHostFunction(HostFunctionBinding& binding)
+HostAddress detail::resolveUncached(HostFunctionBinding& binding, HMODULE module)
 {
-    HMODULE module = findHostModule();
     if (module == nullptr) endProcess(kNoHostMessage);
     const uint32_t stamp = moduleStamp(module);
-    if (HostAddress cached = findCached(binding, module, stamp)) return cached;
     HostAddress address = lookupBinding(binding, module, stamp);
     if (address == nullptr) address = takeOverUnloaded(binding, module, stamp);
     if (address == nullptr) address = lookupBinding(binding, module, stamp);

@@ -17,6 +17,7 @@
 #include "zuferry/interfaces/buffers.h"
 #include "zumivraRedir/ITask.h"
 #include "zuotai_tt/frames/taskCall.h"
+#include "zuotai_tt/otwrite.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
 
 #include <cstdint>
@@ -58,12 +59,21 @@ public:
         });
     }
 
-    // The returns: the count (none for a null location), the error text, the status.
-    int32_t finish(OtString errorInfo) noexcept;
+    // The returns: the count (none for a null location), the error text, the status. Flattened,
+    // as the one-value writes' frames do not inline it by themselves.
+    [[gnu::flatten]] int32_t finish(OtString errorInfo) noexcept
+    {
+        return TaskCall::finish(
+            errorInfo, [&](calllog::Records& out) { out.valueAt("*numSamplesWritten", written_, calllog::kU32); });
+    }
 
 private:
     static constexpr char kNoValue = 0;
-    void checkOutputs(const void* value, zuerr::Status& status);
+    void checkOutputs(const void* value, zuerr::Status& status)
+    {
+        if (otwrite::refuseNullOutputs(written_, value, status)) return;
+        *written_ = 0;
+    }
 
     int32_t* written_;
 };
