@@ -1,7 +1,6 @@
 #include "zuotai_tt/frames/taskCall.h"
 
 #include "taskLookup.h"
-#include "zuotai_tt_mbcs/tasks.h"
 
 namespace frames {
 
@@ -17,9 +16,5 @@ void TaskCall::recordTaskName(calllog::Records& in) const
     nZUOTAI100::taskNameForLog(taskValue_, name);
     in.taskName(name);
 }
-
-AbortRegistration::AbortRegistration(uint64_t taskValue, zuerr::Status& status)
-    : tOTAbortRegistrar(&KexAbortTaskFromOTAbortButton, taskValue, status)
-{}
 
 } // namespace frames

@@ -16,6 +16,7 @@
 #include "zuotai/ITaskPool.h"
 #include "zuotai/tOTAbortRegistrar.h"
 #include "zuotai_tt/frames/exportCall.h"
+#include "zuotai_tt_mbcs/tasks.h"
 
 #include <cstdint>
 #include <string>
@@ -76,7 +77,9 @@ private:
 // The host's abort button reaches the task while the scope's work blocks.
 class AbortRegistration : public nZUOTAI100::tOTAbortRegistrar {
 public:
-    AbortRegistration(uint64_t taskValue, zuerr::Status& status);
+    AbortRegistration(uint64_t taskValue, zuerr::Status& status)
+        : tOTAbortRegistrar(&KexAbortTaskFromOTAbortButton, taskValue, status)
+    {}
 };
 
 } // namespace frames
