@@ -21,7 +21,7 @@ namespace nZUOTAI100 {
 // Without regard to case: names that compare equal by compareNoCase hash equal.
 uint64_t hashTaskName(std::string_view name);
 
-// Usable only when the status of its construction holds no error.
+// Its construction cannot fail: it takes a status only as the start-up makes every shared object.
 class TaskPool final : public ITaskPool, zuhtl::NonCopyableT {
 public:
     explicit TaskPool(zuerr::Status& status);
