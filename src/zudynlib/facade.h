@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <type_traits>
 
 namespace zudynlib {
 
@@ -69,6 +70,35 @@ template <class Lookup> void* bindEntryPoint(std::atomic<void*>& slot, Lookup&& 
     return bound;
 }
 
+// A base for an interface whose hot callers reach a bound library's addresses by index, without
+// the two virtual calls of presence and call: a facade with the eager binding offers its table,
+// every other implementation (such as a test's) leaves it null and is called through the
+// interface. Not copyable, as the table belongs to the object that offered it.
+class BoundEntries {
+public:
+    BoundEntries() = default;
+    BoundEntries(const BoundEntries&) = delete;
+    BoundEntries& operator=(const BoundEntries&) = delete;
+
+    // The entry addresses in table order (null for a missing entry), or null.
+    void* const* boundEntries() const { return bound_; }
+
+protected:
+    ~BoundEntries() = default;
+
+private:
+    template <class Facade, class Binding> friend void offerBoundEntries(Facade& facade, const Binding& binding);
+    void* const* bound_ = nullptr;
+};
+
+// A facade's table, for an interface that takes one and a binding whose pointers never change.
+template <class Facade, class Binding> void offerBoundEntries(Facade& facade, const Binding& binding)
+{
+    if constexpr (std::is_base_of_v<BoundEntries, Facade> && requires { binding.table(); }) {
+        static_cast<BoundEntries&>(facade).bound_ = binding.table();
+    }
+}
+
 // All entries looked up once, at construction; the pointers never change afterwards.
 template <std::size_t N> class EagerBinding {
 public:
@@ -79,6 +109,7 @@ public:
     }
 
     void* entry(std::size_t k) const { return entries_[k]; }
+    void* const* table() const { return entries_.data(); }
 
 private:
     std::array<void*, N> entries_{};
@@ -164,7 +195,9 @@ public:                                                                         
                                                                                                                        \
     Facade(HMODULE module, const ::zudynlib::SymbolAffixes& affixes, ::zuerr::Status& status)                          \
         : binding_(module, affixes, kEntryNames, status)                                                               \
-    {}                                                                                                                 \
+    {                                                                                                                  \
+        ::zudynlib::offerBoundEntries(*this, binding_);                                                                \
+    }                                                                                                                  \
                                                                                                                        \
     void* entryAddress(std::size_t k) const                                                                            \
     {                                                                                                                  \

@@ -132,12 +132,11 @@ private:
     // The common frame: status test, lock, `own` (the task's own answers; true ends the
     // operation), debug-configuration check, then `call(plugin, pluginTask)` when the plug-in
     // task is bound and the entry present. `unbound` answers a task without plug-in task.
-    template <class Result, class Own, class Unbound, class Call>
-    FrameValue<Result> run(zuerr::Status* status, bool (PluginInterface::*has)() const, Own own, Unbound unbound,
-                           Call call);
-    template <class Result, class Call>
-    Result forward(const zuerr::ErrorCode& unboundError, zuerr::Status* status, bool (PluginInterface::*has)() const,
-                   Call call);
+    // `has` is the presence operation or the entry's slot (see isPresent).
+    template <class Result, class Has, class Own, class Unbound, class Call>
+    FrameValue<Result> run(zuerr::Status* status, Has has, Own own, Unbound unbound, Call call);
+    template <class Result, class Has, class Call>
+    Result forward(const zuerr::ErrorCode& unboundError, zuerr::Status* status, Has has, Call call);
     // The channel-creation frame: the lazy binding for `physicalChannels` under a snapshot guard.
     template <class Call>
     void create(const std::string& physicalChannels, zuerr::Status* status, bool (PluginInterface::*has)() const,
@@ -189,9 +188,8 @@ private:
 
 // ---- The frames ----
 
-template <class Result, class Own, class Unbound, class Call>
-FrameValue<Result> Task::run(zuerr::Status* status, bool (PluginInterface::*has)() const, Own own, Unbound unbound,
-                             Call call)
+template <class Result, class Has, class Own, class Unbound, class Call>
+FrameValue<Result> Task::run(zuerr::Status* status, Has has, Own own, Unbound unbound, Call call)
 {
     FrameValue<Result> result{};
     if (status->isError()) return result;
@@ -200,7 +198,7 @@ FrameValue<Result> Task::run(zuerr::Status* status, bool (PluginInterface::*has)
     checkDebugConfiguration(*status);
     if (status->isError()) return result;
     if (!plugin_ || !pluginTask_) return unbound();
-    if (!((*plugin_).*has)()) {
+    if (!isPresent(*plugin_, has)) {
         failMissingEntry(*status);
         return result;
     }
@@ -212,9 +210,8 @@ FrameValue<Result> Task::run(zuerr::Status* status, bool (PluginInterface::*has)
     }
 }
 
-template <class Result, class Call>
-Result Task::forward(const zuerr::ErrorCode& unboundError, zuerr::Status* status, bool (PluginInterface::*has)() const,
-                     Call call)
+template <class Result, class Has, class Call>
+Result Task::forward(const zuerr::ErrorCode& unboundError, zuerr::Status* status, Has has, Call call)
 {
     return static_cast<Result>(run<Result>(
         status, has, [](FrameValue<Result>&) { return false; },

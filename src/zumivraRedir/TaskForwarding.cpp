@@ -37,10 +37,24 @@ void Task::create(const std::string& physicalChannels, zuerr::Status* status, bo
         return plugin.name(pluginTask, ZUMIVRA_TASK_ARGUMENTS Params status);                                          \
     }
 
+// The forwarded operations call a bound plug-in's entry by its address. Params is a parameter
+// list in its own parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define ZT_CALL_BOUND_ENTRY(Name, name, Result, Params)                                                                \
+    [&](PluginInterface& plugin, PTask pluginTask) {                                                                   \
+        if (void* const* bound = plugin.boundEntries()) {                                                              \
+            return reinterpret_cast<Result(*) Params>(bound[Plugin::k##Name])(pluginTask,                              \
+                                                                              ZUMIVRA_TASK_ARGUMENTS Params status);   \
+        }                                                                                                              \
+        return plugin.name(pluginTask, ZUMIVRA_TASK_ARGUMENTS Params status);                                          \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
+
 #define ZT_FORWARD_WITH(error, Name, name, Result, Params)                                                             \
     Result Task::name(ZUMIVRA_TASK_PARAMETERS Params zuerr::Status* status)                                            \
     {                                                                                                                  \
-        return forward<Result>(error, status, &PluginInterface::has##Name, ZT_CALL_ENTRY(name, Params));               \
+        return forward<Result>(error, status, EntrySlot{Plugin::k##Name, &PluginInterface::has##Name},                 \
+                               ZT_CALL_BOUND_ENTRY(Name, name, Result, Params));                                       \
     }
 
 #define ZT_FORWARD_Plain(Name, name, Result, Params)                                                                   \

@@ -35,6 +35,14 @@ ZUDYNLIB_FACADE(Sample, ISample, SAMPLE_ENTRIES);
 using EagerSample = Sample<zudynlib::EagerBinding>;
 using LazySample = Sample<zudynlib::LazyBinding>;
 
+// The same list behind an interface that takes the bound table.
+class IBoundSample : public zudynlib::BoundEntries {
+public:
+    virtual ~IBoundSample() = default;
+    SAMPLE_ENTRIES(ZUDYNLIB_ABSTRACT_ENTRY)
+};
+ZUDYNLIB_FACADE(BoundSample, IBoundSample, SAMPLE_ENTRIES);
+
 constexpr const char* kLibrary = "ztEntryStandin";
 constexpr const wchar_t* kLibraryFile = L"ztEntryStandin.dll";
 constexpr const char* kPrefix = "sample_";
@@ -130,6 +138,20 @@ TEST(EagerFacade, CallsPassEveryArgumentInPlaceAndReturnTheResult)
     EXPECT_EQ(sample.echo(text), text);
     EXPECT_EQ(sample.count(), 1);
     EXPECT_EQ(sample.count(), 2);
+}
+
+TEST(BoundEntries, OnlyTheEagerBindingOffersItsTableInListOrder)
+{
+    zuerr::Status status;
+    zudynlib::AutoLibWithInterface<BoundSample<zudynlib::EagerBinding>> eager(kLibrary, status, kPrefix);
+    void* const* table = eager.facade().boundEntries();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table[1], nullptr) << "a missing entry stands as null";
+    EXPECT_EQ(table[2], reinterpret_cast<void*>(GetProcAddress(eager.module(), "sample_count")));
+    EXPECT_EQ(table[4], reinterpret_cast<void*>(GetProcAddress(eager.module(), "sample_echo")));
+
+    zudynlib::AutoLibWithInterface<BoundSample<zudynlib::LazyBinding>> lazy(kLibrary, status, kPrefix);
+    EXPECT_EQ(lazy.facade().boundEntries(), nullptr) << "lazy entries are bound through their calls";
 }
 
 TEST(EagerFacade, StatusWithAnErrorLoadsAndLooksUpNothing)

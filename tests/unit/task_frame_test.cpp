@@ -2,12 +2,15 @@
 // the missing entry, and the plug-in's own report. The null task answers with its saved error.
 
 #include "support/pluginStandin.h"
+#include "support/pluginWithout.h"
 #include "support/taskRig.h"
 #include "zumivraRedir/NullTask.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -16,6 +19,36 @@ using namespace zumivraRedir;
 using testsupport::PluginStandin;
 
 const zuferry_StringList kNoChannels{nullptr, 0};
+
+// Hands out each loaded plug-in behind one decorator that lacks the given entries.
+class LackingManager final : public IPluginManager {
+public:
+    LackingManager(zuhtl::SharedPtr<IPluginManager> loaded, std::set<std::string> lacking)
+        : loaded_(std::move(loaded)), lacking_(std::move(lacking))
+    {}
+    PluginPtr getPlugin(const std::string& name, zuerr::Status& status) override
+    {
+        return decorated(loaded_->getPlugin(name, status), status);
+    }
+    PluginPtr getPluginByPath(const std::string& path, zuerr::Status& status) override
+    {
+        return decorated(loaded_->getPluginByPath(path, status), status);
+    }
+    void clear() override { loaded_->clear(); }
+
+private:
+    PluginPtr decorated(const PluginPtr& plugin, zuerr::Status& status)
+    {
+        if (!plugin) return plugin;
+        PluginPtr& made = made_[plugin.get()];
+        if (!made) made = PluginPtr(new testplugins::PluginWithout(plugin, lacking_), status);
+        return made;
+    }
+
+    zuhtl::SharedPtr<IPluginManager> loaded_;
+    std::set<std::string> lacking_;
+    std::map<const PluginInterface*, PluginPtr> made_;
+};
 
 class TaskFrame : public ::testing::Test {
 protected:
@@ -97,6 +130,27 @@ TEST_F(TaskFrame, MissingEntryReplacesAWarningAndAnswersZero)
     zuerr::Status abort;
     task->abortTask(&abort);
     EXPECT_EQ(abort.code, -52002);
+}
+
+TEST_F(TaskFrame, PluginWithoutBoundTableIsAskedAndCalledThroughItsInterface)
+{
+    zuerr::Status made;
+    rig.manager = zuhtl::SharedPtr<IPluginManager>(new LackingManager(rig.manager, {"readScaledScalarF64"}), made);
+    auto task = rig.makeTask("Dev1/ai0");
+    rec.reset();
+
+    double value = 7.0;
+    zuerr::Status lacking;
+    task->readScaledScalarF64(10100, 1.0, &value, &lacking);
+    EXPECT_EQ(lacking.code, -52002);
+    EXPECT_EQ(value, 7.0);
+
+    rec.setResult("getReadAttributeOffset", 5);
+    zuerr::Status present;
+    EXPECT_EQ(task->getReadAttributeOffset(&kNoChannels, 6, &present), 5);
+    EXPECT_EQ(present.code, 0);
+    EXPECT_EQ(rec.callsTo("readScaledScalarF64").size(), 0u);
+    EXPECT_EQ(rec.callsTo("getReadAttributeOffset").size(), 1u);
 }
 
 TEST_F(TaskFrame, PluginReportAndResultPassThrough)

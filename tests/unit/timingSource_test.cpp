@@ -4,6 +4,7 @@
 // scope that holds the task's lock takes over a lock and gives it back before its reference.
 
 #include "support/pluginStandin.h"
+#include "support/pluginWithout.h"
 #include "support/reportText.h"
 #include "support/taskRig.h"
 #include "zumivraRedir/TaskLockScope.h"
@@ -22,40 +23,10 @@
 #include <string>
 #include <vector>
 
-// Inside the namespace of the entry list's types, which Windows' macros may rename.
-namespace zumivraRedir {
-namespace {
-
-// A plug-in that answers for some of its entries that it lacks them.
-class PluginWithout final : public PluginInterface {
-public:
-    PluginWithout(PluginPtr plugin, std::set<std::string> lacking)
-        : plugin_(std::move(plugin)), lacking_(std::move(lacking))
-    {}
-
-#define ZT_TEST_FORWARDED_ENTRY(Name, name, Result, Params, ...)                                                       \
-    bool has##Name() const override                                                                                    \
-    {                                                                                                                  \
-        return !lacking_.contains(#name) && plugin_->has##Name();                                                      \
-    }                                                                                                                  \
-    Result name(ZUDYNLIB_PARAMETERS Params) const override                                                             \
-    {                                                                                                                  \
-        return plugin_->name(ZUDYNLIB_ARGUMENTS Params);                                                               \
-    }
-    ZUMIVRA_PLUGIN_ENTRIES(ZT_TEST_FORWARDED_ENTRY)
-#undef ZT_TEST_FORWARDED_ENTRY
-
-private:
-    PluginPtr plugin_;
-    std::set<std::string> lacking_;
-};
-
-} // namespace
-} // namespace zumivraRedir
-
 namespace {
 
 using namespace zumivraRedir;
+using zumivraRedir::testplugins::PluginWithout;
 using namespace std::chrono_literals;
 using testsupport::textOf;
 using testsupport::withoutLine;

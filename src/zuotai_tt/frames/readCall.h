@@ -165,10 +165,12 @@ inline auto oriented(auto factory, uint32_t orientation)
 }
 
 // A one-value read through the host's pointer, which the plug-in writes: a null pointer is
-// refused before the task is looked up; the value is recorded as it then stands.
+// refused before the task is looked up; the value is recorded as it then stands. Inline into
+// each export, whose one call layer fewer the one-value reads can measure.
 template <class Value, class Operation>
-int32_t readValue(const char* loggedName, uint64_t task, uint32_t channelKind, double timeout, Value* data,
-                  OtString errorInfo, calllog::TypeCode code, Operation operation)
+[[gnu::always_inline]] inline int32_t readValue(const char* loggedName, uint64_t task, uint32_t channelKind,
+                                                double timeout, Value* data, OtString errorInfo, calllog::TypeCode code,
+                                                Operation operation)
 {
     ReadCall call(loggedName, task, ErrorRecord::logText, {nullptr, timeout});
     call.run([&](zuerr::Status& status) { otread::refuseNullData(data, status); });

@@ -127,10 +127,12 @@ int32_t writeArray(const WriteInputs& write, OtArray data, calllog::TypeCode dat
     return call.finish(write.errorInfo);
 }
 
-// One value behind the caller's pointer, which is checked with the count's location.
+// One value behind the caller's pointer, which is checked with the count's location. Inline into
+// each export, as readValue.
 template <class Value>
-int32_t writeValue(const WriteInputs& write, const Value* data, calllog::TypeCode dataCode, ValueWrite<Value> operation,
-                   uint32_t channelKind)
+[[gnu::always_inline]] inline int32_t writeValue(const WriteInputs& write, const Value* data,
+                                                 calllog::TypeCode dataCode, ValueWrite<Value> operation,
+                                                 uint32_t channelKind)
 {
     WriteCall call(write.loggedName, write.task, write.numSamplesWritten);
     call.params([&](calllog::Records& in) {
