@@ -4,6 +4,7 @@
 
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/time.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 #include "zuotai_tt_mbcs/hostTypes.h"
 

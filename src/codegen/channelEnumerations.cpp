@@ -4,6 +4,7 @@
 
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/enumeration.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::Enumerated;

@@ -3,6 +3,7 @@
 
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/plain.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::I32;

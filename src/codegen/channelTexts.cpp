@@ -6,6 +6,7 @@
 #include "codegen/codecs/adapted.h"
 #include "codegen/codecs/terminal.h"
 #include "codegen/codecs/text.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::handleValue;

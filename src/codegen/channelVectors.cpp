@@ -9,6 +9,7 @@
 #include "codegen/codecs/textArray.h"
 #include "codegen/zuotai_tt_mbcs/otgeneratedAttributes.h"
 #include "zuferry/cpp/ItemAdderAdapter.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/nameList.h"
 #include "zuotai_tt/frames/exportCall.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::ITask;

@@ -5,6 +5,7 @@
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/terminal.h"
 #include "codegen/codecs/text.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::Active;

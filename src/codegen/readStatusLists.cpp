@@ -6,6 +6,7 @@
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/adapted.h"
 #include "codegen/codecs/textArray.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::Active;

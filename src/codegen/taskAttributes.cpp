@@ -6,6 +6,7 @@
 #include "codegen/codecs/plain.h"
 #include "codegen/codecs/text.h"
 #include "codegen/codecs/textArray.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::handleValue;

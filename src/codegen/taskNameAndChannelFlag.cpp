@@ -7,6 +7,7 @@
 #include "codegen/codecs/text.h"
 #include "zumivraRedir/taskAttributeIds.h"
 #include "zuotai_tt/frames/exportCall.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "codegen/accessorFrame.h"
 #include "codegen/codecs/adapted.h"
 #include "codegen/codecs/numericArray.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::handleValue;

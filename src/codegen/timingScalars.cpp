@@ -7,6 +7,7 @@
 #include "codegen/codecs/enumeration.h"
 #include "codegen/codecs/plain.h"
 #include "codegen/codecs/u64AsDouble.h"
+#include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/export.h"
 
 using accessors::ITask;

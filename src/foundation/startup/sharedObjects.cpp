@@ -8,7 +8,6 @@
 #include "foundation/startup/SharedFactory.h"
 #include "zudynlib/dynload.h"
 #include "zuerr/Exception.h"
-#include "zuhtl/String.h"
 #include "zumivraRedir/PluginManager.h"
 #include "zumivraRedir/TaskNameGenerator.h"
 #include "zumivraRedir/TaskPluginSelector.h"
@@ -18,7 +17,6 @@
 #include "zuotai/LazyOTTask.h"
 #include "zuotai/exception.h"
 #include "zuotai_tt/taskCreation.h"
-#include "zusysq/stdpath.h"
 
 #include <windows.h>
 
@@ -38,7 +36,6 @@ using zuhtl::SharedPtr;
 namespace storage = zumivraStorageCpp;
 
 constexpr const char* kOwnModuleName = "zuotai_tt_mbcs";
-constexpr const char* kSiblingSubfolder = "\\rawn";
 constexpr const char* kAlarmsLibraryName = "otalarms";
 constexpr DWORD kWaitForStartUpMs = 1;
 
@@ -315,16 +312,8 @@ void releaseSharedObjects()
 
 std::string buildSiblingLibraryFolder(zuerr::Status& status)
 {
-    if (status.isError()) return {};
-    try {
-        zuhtl::String sharedDir;
-        zusysq::getSharedDir64({&sharedDir, &status}, status);
-        if (status.isError()) return {};
-        return std::string(sharedDir.view()) + kSiblingSubfolder;
-    } catch (const std::exception&) {
-        nZUOTAI100::statusFromCurrentException(status);
-        return {};
-    }
+    // The sibling library lies in the plug-in folder.
+    return zumivraRedir::getPluginFolder(status);
 }
 
 } // namespace foundation::startup

@@ -3,8 +3,8 @@
 // refnum has none), the creator's arguments as the call log records them and the task operation
 // takes them, one task operation, the created channels' names for the host.
 //
-//     return frames::createChannel({"KexCreateAIVoltageChan", app, task, namesOut, errorInfo},
-//                                  &ITask::createAIVoltageChannel, Text{"physicalChannelName", physical},
+//     return frames::createChannel({"KexCreateAIChargeChannel", app, task, namesOut, errorInfo},
+//                                  &ITask::createAIChargeChannel, Text{"physicalChannelName", physical},
 //                                  Text{"channelNameIn", name}, Enum{"terminalConfig", 4247, config}, ...);
 //
 // Texts are converted in argument order, then array views are made (only with a task); the
