@@ -4,6 +4,7 @@
 // records the inputs, the data and the extended error text in the export's form.
 
 #include "counterReads.h"
+#include "sampleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -391,23 +392,20 @@ const CounterRead (&kReads)[kReadCount] = kRows;
 
 namespace {
 
-class CounterReadTable : public CounterReadTest, public testing::WithParamInterface<CounterRead> {};
-
-TEST_P(CounterReadTable, ReachesItsEntryFillsTheHostsDataAndRecordsTheCall)
+void readCounter(SampleExportTable& t, const CounterRead& c)
 {
-    const CounterRead& c = GetParam();
     CallLogView::offer();
-    const uint64_t task = createTask(kTaskName);
-    c.answer(plugin(), c.entry);
-    Outputs out = outputsFor(c);
-    OtString errorInfo = text(kHostText);
+    const uint64_t task = t.createTask(kTaskName);
+    c.answer(t.plugin(), c.entry);
+    Outputs out = outputsFor(t, c);
+    OtString errorInfo = t.text(kHostText);
 
     EXPECT_EQ(c.call(task, kIncomingWarning, out, errorInfo), 0);
 
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{c.pluginLine});
-    EXPECT_EQ(cleanupLog(), registration(task) + kRemoval);
+    EXPECT_EQ(t.pluginCalls(), std::vector<std::string>{c.pluginLine});
+    EXPECT_EQ(t.cleanupLog(), t.registration(task) + t.kRemoval);
     EXPECT_EQ(c.hostValues(out), c.host);
-    EXPECT_EQ(textOf(errorInfo), kHostText);
+    EXPECT_EQ(t.textOf(errorInfo), kHostText);
 
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
     const auto records = CallLogView::lastCall();
@@ -437,7 +435,14 @@ TEST_P(CounterReadTable, ReachesItsEntryFillsTheHostsDataAndRecordsTheCall)
     EXPECT_EQ(returns[c.data.size() + 1].flag, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exports, CounterReadTable, testing::ValuesIn(kReads),
-                         [](const testing::TestParamInfo<CounterRead>& info) { return std::string(info.param.name); });
-
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::counterReadRows()
+{
+    std::vector<SampleRow> rows;
+    for (const CounterRead& c : counterreads::kReads) {
+        rows.push_back(
+            {"KexCtrRead" + std::string(c.name), nullptr, [&c](SampleExportTable& t) { readCounter(t, c); }});
+    }
+    return rows;
+}

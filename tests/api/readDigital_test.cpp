@@ -4,7 +4,7 @@
 // array and the log's own error text; then the paths that end a read early, the shape each 1-D
 // read holds the plug-in to, and the one-value reads with their pointers.
 
-#include "sampleExports.h"
+#include "sampleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -345,19 +345,15 @@ const ArrayCase kArrayReads[] = {
      pattern<uint32_t>(1, 10)},
 };
 
-// The row's name in a failure's report.
-void PrintTo(const ArrayCase& c, std::ostream* out)
+void fill(PluginStandin& plugin, const ArrayCase& c, const Fill& what)
 {
-    *out << c.name;
+    plugin.fillOnRead(c.entry().c_str(), what.channels, what.samplesPerChannel, what.lines);
 }
 
 class DigitalReadTest : public SampleExportTest {
 protected:
-    OtArray emptyArray(const ArrayCase& c) { return array(std::vector<int32_t>(static_cast<size_t>(c.rank), 0)); }
-    void fill(const ArrayCase& c, const Fill& what)
-    {
-        plugin().fillOnRead(c.entry().c_str(), what.channels, what.samplesPerChannel, what.lines);
-    }
+    OtArray emptyArray(const ArrayCase& c) { return SampleExportTest::emptyArray(static_cast<size_t>(c.rank)); }
+    void fill(const ArrayCase& c, const Fill& what) { ::fill(plugin(), c, what); }
 };
 
 // The records of an array read that delivered that many elements: the name, the timeout and the
@@ -369,24 +365,21 @@ std::vector<ExpectedRecord> recordsOf(const ArrayCase& c, uint64_t elements)
                    closingReturns(static_cast<uint32_t>(data.size()), kLogTextRecord, 0)});
 }
 
-class DigitalReadTable : public DigitalReadTest, public testing::WithParamInterface<ArrayCase> {};
-
-TEST_P(DigitalReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
+void readArray(SampleExportTable& t, const ArrayCase& c)
 {
-    const ArrayCase& c = GetParam();
     CallLogView::offer();
-    const uint64_t task = createTask(kTaskName);
-    fill(c, c.fill);
-    const OtArray data = emptyArray(c);
-    OtString errorInfo = text(kHostText);
+    const uint64_t task = t.createTask(kTaskName);
+    fill(t.plugin(), c, c.fill);
+    const OtArray data = t.emptyArray(static_cast<size_t>(c.rank));
+    OtString errorInfo = t.text(kHostText);
 
     EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo, kIncomingWarning)), 0);
 
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{c.pluginLine});
-    EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    EXPECT_EQ(t.pluginCalls(), std::vector<std::string>{c.pluginLine});
+    EXPECT_EQ(t.cleanupLog(), t.registrationAndRemoval(task));
     EXPECT_EQ(sizesOf(data, c.rank), c.sizes);
     EXPECT_EQ(c.elements(data), c.filled);
-    EXPECT_EQ(textOf(errorInfo), kHostText);
+    EXPECT_EQ(t.textOf(errorInfo), kHostText);
 
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
     const std::vector<ExpectedRecord> expected = recordsOf(c, c.filled.size());
@@ -410,9 +403,6 @@ TEST_P(DigitalReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
     EXPECT_EQ(CallLogView::value<int32_t>(records[records.size() - 2]), 0);
     EXPECT_EQ(records[records.size() - 2].flag, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Exports, DigitalReadTable, testing::ValuesIn(kArrayReads),
-                         [](const testing::TestParamInfo<ArrayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DigitalReadTest, AnIncomingErrorEmptiesEachArrayInPlaceAndReadsNothing)
 {
@@ -597,33 +587,31 @@ uint32_t lowBytes(uint32_t value, uint32_t size)
     return size == 4 ? value : value & ((1u << (8 * size)) - 1);
 }
 
-class OneValueReadTable : public DigitalReadTest, public testing::WithParamInterface<OneValueCase> {
-protected:
-    void setOutput(const OneValueCase& c)
-    {
-        const std::string entry = std::string(c.pluginLine).substr(0, std::string(c.pluginLine).find('('));
-        if (c.valueSize == 1) plugin().setOutput(entry.c_str(), static_cast<uint8_t>(c.value));
-        if (c.valueSize == 2) plugin().setOutput(entry.c_str(), static_cast<uint16_t>(c.value));
-        if (c.valueSize == 4) plugin().setOutput(entry.c_str(), c.value);
-    }
-};
-
-TEST_P(OneValueReadTable, ReachesItsEntryAndRecordsTheValue)
+void setOutput(PluginStandin& plugin, const OneValueCase& c)
 {
-    const OneValueCase& c = GetParam();
+    const std::string entry = std::string(c.pluginLine).substr(0, std::string(c.pluginLine).find('('));
+    if (c.valueSize == 1) plugin.setOutput(entry.c_str(), static_cast<uint8_t>(c.value));
+    if (c.valueSize == 2) plugin.setOutput(entry.c_str(), static_cast<uint16_t>(c.value));
+    if (c.valueSize == 4) plugin.setOutput(entry.c_str(), c.value);
+}
+
+class OneValueReadTable : public DigitalReadTest, public testing::WithParamInterface<OneValueCase> {};
+
+void readOneValue(SampleExportTable& t, const OneValueCase& c)
+{
     CallLogView::offer();
-    const uint64_t task = createTask(kTaskName);
-    setOutput(c);
+    const uint64_t task = t.createTask(kTaskName);
+    setOutput(t.plugin(), c);
     uint32_t value = kHostValue;
-    OtString errorInfo = text(kHostText);
+    OtString errorInfo = t.text(kHostText);
 
     EXPECT_EQ(c.read(task, kTimeout, &value, errorInfo), 0);
 
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{c.pluginLine});
-    EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    EXPECT_EQ(t.pluginCalls(), std::vector<std::string>{c.pluginLine});
+    EXPECT_EQ(t.cleanupLog(), t.registrationAndRemoval(task));
     // The plug-in writes the value's own bytes, no more.
     EXPECT_EQ(value, (kHostValue & ~lowBytes(~0u, c.valueSize)) | c.value);
-    EXPECT_EQ(textOf(errorInfo), kHostText);
+    EXPECT_EQ(t.textOf(errorInfo), kHostText);
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
     const auto records = CallLogView::lastCall();
     CallLogView::expect(records, joined({inputRecords(kTaskName, {"taskName", "timeout"}),
@@ -676,3 +664,22 @@ INSTANTIATE_TEST_SUITE_P(Exports, OneValueReadTable, testing::ValuesIn(kOneValue
                          [](const testing::TestParamInfo<OneValueCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::digitalReadRows()
+{
+    std::vector<SampleRow> rows;
+    for (const ArrayCase& c : kArrayReads) {
+        rows.push_back(
+            {arrayReadExport(c.name, c.loggedName), nullptr, [&c](SampleExportTable& t) { readArray(t, c); }});
+    }
+    return rows;
+}
+
+std::vector<testsupport::SampleRow> testsupport::oneValueReadRows()
+{
+    std::vector<SampleRow> rows;
+    for (const OneValueCase& c : kOneValueReads) {
+        rows.push_back({c.loggedName, nullptr, [&c](SampleExportTable& t) { readOneValue(t, c); }});
+    }
+    return rows;
+}

@@ -4,12 +4,11 @@
 // the paths that end a read early, the shape each 1-D read holds the plug-in to, and the
 // one-sample read with its pointer.
 
-#include "sampleExports.h"
+#include "sampleTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,16 +82,7 @@ const ArrayCase kArrayReads[] = {
      1, 10, false},
 };
 
-// The row's name in a failure's report.
-void PrintTo(const ArrayCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class NumericReadTest : public SampleExportTest {
-protected:
-    OtArray emptyArray(const ArrayCase& c) { return array(std::vector<int32_t>(static_cast<size_t>(c.rank), 0)); }
-};
+class NumericReadTest : public SampleExportTest {};
 
 // The returns of a read that delivered that many elements, its error output holding the host's
 // text.
@@ -103,28 +93,25 @@ std::vector<ExpectedRecord> returnsFor(const ArrayCase& c, uint64_t elements)
     return joined({data, closingReturns(errorIndex, c.errorRecord(), c.hostTextForm ? std::strlen(kHostText) : 0)});
 }
 
-class NumericReadTable : public NumericReadTest, public testing::WithParamInterface<ArrayCase> {};
-
-TEST_P(NumericReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
+void readArray(SampleExportTable& t, const ArrayCase& c)
 {
-    const ArrayCase& c = GetParam();
     CallLogView::offer();
-    const uint64_t task = createTask(kTaskName);
-    plugin().fillOnRead(c.entry().c_str(), c.channels, c.samplesPerChannel);
-    const OtArray data = emptyArray(c);
-    OtString errorInfo = text(kHostText);
+    const uint64_t task = t.createTask(kTaskName);
+    t.plugin().fillOnRead(c.entry().c_str(), c.channels, c.samplesPerChannel);
+    const OtArray data = t.emptyArray(static_cast<size_t>(c.rank));
+    OtString errorInfo = t.text(kHostText);
 
     EXPECT_EQ(c.read(arrayReadArgs(task, data, errorInfo, kIncomingWarning)), 0);
 
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{c.pluginLine});
-    EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    EXPECT_EQ(t.pluginCalls(), std::vector<std::string>{c.pluginLine});
+    EXPECT_EQ(t.cleanupLog(), t.registrationAndRemoval(task));
     const std::vector<int64_t> filled = pattern(c.channels, c.samplesPerChannel);
     const std::vector<int32_t> sizes = c.rank == 2
                                            ? std::vector<int32_t>{int32_t(c.channels), int32_t(c.samplesPerChannel)}
                                            : std::vector<int32_t>{int32_t(filled.size())};
     EXPECT_EQ(sizesOf(data, c.rank), sizes);
     EXPECT_EQ(c.elements(data), filled);
-    EXPECT_EQ(textOf(errorInfo), kHostText);
+    EXPECT_EQ(t.textOf(errorInfo), kHostText);
 
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
     const std::vector<ExpectedRecord> inputs =
@@ -160,9 +147,6 @@ TEST_P(NumericReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
     EXPECT_EQ(CallLogView::value<int32_t>(records[errorAt + 1]), 0);
     EXPECT_EQ(records[errorAt + 1].flag, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Exports, NumericReadTable, testing::ValuesIn(kArrayReads),
-                         [](const testing::TestParamInfo<ArrayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NumericReadTest, AnIncomingErrorEmptiesEachArrayInPlaceAndReadsNothing)
 {
@@ -275,20 +259,20 @@ TEST_F(NumericReadTest, EachOneDimensionalReadHoldsThePluginToItsShape)
 constexpr double kSample = 2.75;
 constexpr double kHostValue = -1.5;
 
-TEST_F(NumericReadTest, TheOneSampleReadReachesItsEntryAndRecordsTheSample)
+void readOneSample(SampleExportTable& t)
 {
     CallLogView::offer();
-    const uint64_t task = createTask(kTaskName);
-    plugin().setOutput("readScaledScalarF64", kSample);
+    const uint64_t task = t.createTask(kTaskName);
+    t.plugin().setOutput("readScaledScalarF64", kSample);
     double sample = kHostValue;
-    OtString errorInfo = text(kHostText);
+    OtString errorInfo = t.text(kHostText);
 
     EXPECT_EQ(KexRead1Chan1SampF64(task, kTimeout, &sample, errorInfo), 0);
 
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{"readScaledScalarF64(task1,10100,2.5,@)"});
-    EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    EXPECT_EQ(t.pluginCalls(), std::vector<std::string>{"readScaledScalarF64(task1,10100,2.5,@)"});
+    EXPECT_EQ(t.cleanupLog(), t.registrationAndRemoval(task));
     EXPECT_EQ(sample, kSample);
-    EXPECT_EQ(textOf(errorInfo), kHostText);
+    EXPECT_EQ(t.textOf(errorInfo), kHostText);
     EXPECT_EQ(CallLogView::lastApiName(), "KexRead1Chan1SampF64");
     const auto records = CallLogView::lastCall();
     CallLogView::expect(records, joined({inputRecords(kTaskName, {"taskName", "timeout"}),
@@ -352,3 +336,14 @@ TEST_F(NumericReadTest, TheHostsAbortButtonEndsABlockedRead)
 }
 
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::numericReadRows()
+{
+    std::vector<SampleRow> rows;
+    for (const ArrayCase& c : kArrayReads) {
+        rows.push_back(
+            {arrayReadExport(c.name, c.loggedName), nullptr, [&c](SampleExportTable& t) { readArray(t, c); }});
+    }
+    rows.push_back({"KexRead1Chan1SampF64", nullptr, readOneSample});
+    return rows;
+}

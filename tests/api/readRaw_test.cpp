@@ -3,12 +3,11 @@
 // and the call log records the inputs, the array and the extended error text in the export's
 // form; then the paths that end a read early.
 
-#include "sampleExports.h"
+#include "sampleTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,11 +48,6 @@ struct RawCase {
     bool hostTextForm;
 };
 
-void PrintTo(const RawCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 const RawCase kRawReads[] = {
     {"I8", KexReadRawI8Array_130, kIncomingWarning, kIncomingWarning, "readRawI8", "KexReadRawI8Array", 1, 12,
      elementsOf<int8_t, 1>, false},
@@ -83,24 +77,22 @@ const RawCase kRawReads[] = {
 
 class RawReadTest : public SampleExportTest {};
 
-class RawReadTable : public RawReadTest, public testing::WithParamInterface<RawCase> {};
-
-TEST_P(RawReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
+void readRaw(SampleExportTable& t, const RawCase& c)
 {
-    const RawCase& c = GetParam();
     CallLogView::offer();
-    const uint64_t task = createTask(kTaskName);
-    plugin().fillOnRead(c.entry, 1, kSamplesFilled);
-    const OtArray data = array({0});
-    OtString errorInfo = text(kHostText);
+    const uint64_t task = t.createTask(kTaskName);
+    t.plugin().fillOnRead(c.entry, 1, kSamplesFilled);
+    const OtArray data = t.array({0});
+    OtString errorInfo = t.text(kHostText);
 
     EXPECT_EQ(c.read(task, kSamplesAsked, kTimeout, c.incomingStatus, data, errorInfo), 0);
 
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{std::string(c.entry) + "(task1," + std::to_string(kAnalogInput) +
-                                                      ",@," + std::to_string(kSamplesAsked) + ",2.5,@)"});
-    EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    EXPECT_EQ(t.pluginCalls(),
+              std::vector<std::string>{std::string(c.entry) + "(task1," + std::to_string(kAnalogInput) + ",@," +
+                                       std::to_string(kSamplesAsked) + ",2.5,@)"});
+    EXPECT_EQ(t.cleanupLog(), t.registrationAndRemoval(task));
     EXPECT_EQ(c.elements(data), kFilled);
-    EXPECT_EQ(textOf(errorInfo), kHostText);
+    EXPECT_EQ(t.textOf(errorInfo), kHostText);
 
     EXPECT_EQ(CallLogView::lastApiName(), c.loggedName);
     const auto records = CallLogView::lastCall();
@@ -134,9 +126,6 @@ TEST_P(RawReadTable, ReachesItsEntryFillsTheArrayAndRecordsTheCall)
     EXPECT_EQ(CallLogView::value<int32_t>(records[8]), 0);
     EXPECT_EQ(records[8].flag, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Exports, RawReadTable, testing::ValuesIn(kRawReads),
-                         [](const testing::TestParamInfo<RawCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RawReadTest, AnIncomingErrorEmptiesTheArrayInPlaceAndReadsNothing)
 {
@@ -254,3 +243,12 @@ TEST_F(RawReadTest, AFailedReadRecordsTheErrorTextInItsForm)
 }
 
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::rawReadRows()
+{
+    std::vector<SampleRow> rows;
+    for (const RawCase& c : kRawReads) {
+        rows.push_back({arrayReadExport(c.name, c.loggedName), nullptr, [&c](SampleExportTable& t) { readRaw(t, c); }});
+    }
+    return rows;
+}

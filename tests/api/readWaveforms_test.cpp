@@ -5,7 +5,7 @@
 // the host lends it.
 
 #include "hostWaveforms.h"
-#include "sampleExports.h"
+#include "sampleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -96,12 +96,6 @@ const WaveformRead kReads[] = {
      kLogTextRecord},
 };
 
-// A case by its name, in test output.
-void PrintTo(const WaveformRead& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 // The name under which the log records a waveform of the host's data.
 std::string recordName(Holds holds, size_t index)
 {
@@ -118,6 +112,23 @@ std::vector<ExpectedRecord> waveformRecords(const std::string& name, uint32_t in
     };
 }
 
+// The host's data of a read: an array of `count` waveforms, or one waveform, each of `samples`
+// samples (of `lines` lines when digital).
+void* hostData(const HostWaveforms& waveforms, Holds holds, int32_t kind, int32_t samples, int32_t lines,
+               int32_t count = 2)
+{
+    return holds == Holds::array ? waveforms.newWaves(kind, count, samples, lines)
+                                 : waveforms.newWaveform(kind, samples, lines);
+}
+// The waveforms the host's data holds now.
+std::vector<void*> waveformsOf(const HostWaveforms& waveforms, Holds holds, void* data)
+{
+    if (holds == Holds::one) return {data};
+    std::vector<void*> items;
+    for (int32_t i = 0; waveforms.item(data, i) != nullptr; ++i) items.push_back(waveforms.item(data, i));
+    return items;
+}
+
 class WaveformReadTest : public SampleExportTest {
 protected:
     void SetUp() override
@@ -125,61 +136,43 @@ protected:
         CallLogView::offer();
         SampleExportTest::SetUp();
     }
-    // Every waveform reference and sample lock went back exactly once.
     void TearDown() override
     {
-        EXPECT_EQ(waveforms_.references(), 0) << "waveform references not given back";
-        EXPECT_EQ(waveforms_.overReleases(), 0) << "a waveform reference was given back twice";
-        EXPECT_EQ(waveforms_.locks(), 0) << "sample locks not given back";
-        EXPECT_EQ(waveforms_.badUnlocks(), 0) << "a lock was released that was not held";
-        EXPECT_EQ(waveforms_.misuses(), 0) << "a locked waveform was locked or allocated";
+        expectWaveformsGivenBack(waveforms_);
         SampleExportTest::TearDown();
     }
 
-    // The host's data of a read: an array of `count` waveforms, or one waveform, each of
-    // `samples` samples (of `lines` lines when digital).
     void* hostData(Holds holds, int32_t kind, int32_t samples, int32_t lines, int32_t count = 2) const
     {
-        return holds == Holds::array ? waveforms_.newWaves(kind, count, samples, lines)
-                                     : waveforms_.newWaveform(kind, samples, lines);
+        return ::hostData(waveforms_, holds, kind, samples, lines, count);
     }
-    // The waveforms the host's data holds now.
-    std::vector<void*> waveformsOf(Holds holds, void* data) const
-    {
-        if (holds == Holds::one) return {data};
-        std::vector<void*> items;
-        for (int32_t i = 0; waveforms_.item(data, i) != nullptr; ++i) items.push_back(waveforms_.item(data, i));
-        return items;
-    }
+    std::vector<void*> waveformsOf(Holds holds, void* data) const { return ::waveformsOf(waveforms_, holds, data); }
 
     HostWaveforms waveforms_{host_};
 };
 
-class WaveformReadTable : public WaveformReadTest, public testing::WithParamInterface<WaveformRead> {};
-
-TEST_P(WaveformReadTable, ReachesItsEntryFillsTheWaveformsAndRecordsTheCall)
+void readWaveforms(SampleExportTable& t, const WaveformRead& r)
 {
-    const WaveformRead& r = GetParam();
-    const uint64_t task = createTask(kTaskName);
+    const uint64_t task = t.createTask(kTaskName);
     const uint32_t channels = r.holds == Holds::array ? kArrayChannels : 1;
     const uint32_t lines = r.kind == kDigital ? kFilledLines : 0;
-    plugin().fillOnRead(r.entry, channels, kFilledSamples, lines);
-    void* const data = hostData(r.holds, r.kind, 0, 0, 0);
-    OtString errorInfo = text(kHostText);
+    t.plugin().fillOnRead(r.entry, channels, kFilledSamples, lines);
+    void* const data = hostData(t.waveforms_, r.holds, r.kind, 0, 0, 0);
+    OtString errorInfo = t.text(kHostText);
 
     EXPECT_EQ(r.read(task, data, errorInfo), 0);
 
-    EXPECT_EQ(pluginCalls(), std::vector<std::string>{r.line});
-    EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
+    EXPECT_EQ(t.pluginCalls(), std::vector<std::string>{r.line});
+    EXPECT_EQ(t.cleanupLog(), t.registrationAndRemoval(task));
     // The locks that the plug-in's fill took were given back before the abort button's removal.
-    EXPECT_EQ(host_.entry<int64_t()>("StandinSampleLocksAtLastCleanupCall")(), 0);
-    EXPECT_EQ(textOf(errorInfo), kHostText);
+    EXPECT_EQ(t.host_.entry<int64_t()>("StandinSampleLocksAtLastCleanupCall")(), 0);
+    EXPECT_EQ(t.textOf(errorInfo), kHostText);
     // The plug-in's pattern, in the host's waveforms: a byte a line, or an f64 a sample.
-    const std::vector<void*> filled = waveformsOf(r.holds, data);
+    const std::vector<void*> filled = waveformsOf(t.waveforms_, r.holds, data);
     ASSERT_EQ(filled.size(), channels);
     const uint32_t elements = r.kind == kDigital ? kFilledSamples * kFilledLines : kFilledSamples;
     for (uint32_t c = 0; c < channels; ++c) {
-        const WaveformState state = waveforms_.state(filled[c]);
+        const WaveformState state = t.waveforms_.state(filled[c]);
         EXPECT_EQ(state.kind, r.kind);
         EXPECT_EQ(state.sampleCount, static_cast<int32_t>(kFilledSamples));
         EXPECT_EQ(state.lineCount, static_cast<int32_t>(lines));
@@ -215,21 +208,18 @@ TEST_P(WaveformReadTable, ReachesItsEntryFillsTheWaveformsAndRecordsTheCall)
     }
     EXPECT_EQ(CallLogView::value<double>(records[2]), kTimeout);
     for (uint32_t c = 0; c < channels; ++c) {
-        const WaveformState state = waveforms_.state(filled[c]);
+        const WaveformState state = t.waveforms_.state(filled[c]);
         const KivRecord& deltaX = records[4 + 2 * c];
         const KivRecord& samples = records[5 + 2 * c];
         EXPECT_EQ(CallLogView::value<double>(deltaX), state.dt);
         EXPECT_EQ(std::memcmp(samples.data, state.data, samples.byteCount), 0) << "channel " << c;
     }
     // The log's is the last lock, and it only reads.
-    EXPECT_EQ(waveforms_.lastAccessMode(), kReadAccess);
+    EXPECT_EQ(t.waveforms_.lastAccessMode(), kReadAccess);
     EXPECT_EQ(CallLogView::text(records[4 + errorIndex]), hostForm ? kHostText : "");
     EXPECT_EQ(CallLogView::value<int32_t>(records[5 + errorIndex]), 0);
     EXPECT_EQ(records[5 + errorIndex].flag, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Exports, WaveformReadTable, testing::ValuesIn(kReads),
-                         [](const testing::TestParamInfo<WaveformRead>& info) { return std::string(info.param.name); });
 
 // The array is left with no waveform of the read's kind, the one waveform without samples; the
 // error record holds the text the host receives, in either form.
@@ -427,3 +417,11 @@ INSTANTIATE_TEST_SUITE_P(Calls, HostRefusalTable, testing::ValuesIn(kHostRefusal
                          [](const testing::TestParamInfo<HostRefusal>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::waveformReadRows()
+{
+    std::vector<SampleRow> rows;
+    for (const WaveformRead& r : kReads)
+        rows.push_back({r.name, nullptr, [&r](SampleExportTable& t) { readWaveforms(t, r); }});
+    return rows;
+}

@@ -2,7 +2,7 @@
 // entries as line buffers and buffers of the host's arrays, or as the one value behind the host's
 // pointer, which is checked with the count's location.
 
-#include "sampleWrites.h"
+#include "sampleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,64 +17,60 @@ using namespace testsupport;
 
 class WriteDigitalTest : public SampleWriteTest {};
 
-TEST_F(WriteDigitalTest, EachDigitalWriteHandsItsEntryTheSampleAndRecordsIt)
-{
-    CallLogView::offer();
-    const uint64_t task = createTask("digitalWriter");
-    const uint8_t line = 2;
-    const uint8_t port8 = 200;
-    const uint16_t port16 = 65535;
-    const uint32_t port32 = 4294967295u;
-    const WriteCase cases[] = {
-        {"KexWrite1Chan1Samp1LineBool",
-         over(KexWrite1Chan1Samp1LineBool, task, &line),
-         "writeLineScalarU8(task1,10153,1,2.5,2)",
-         {logged<uint8_t>("*data", 21, {2})}},
-        {"KexWrite1Chan1SampNLine1DBool",
-         over(KexWrite1Chan1SampNLine1DBool, task, array<uint8_t>({4}, {1, 0, 2, 1})),
-         "writeLineVectorU8(task1,10153,{1x1x4:1,0,2,1},{0,0},1,2.5)",
-         {sizeLogged("data.size", 4), logged<uint8_t>("data", 10, {1, 0, 2, 1})}},
-        {"KexWrite1Chan1SampNLine1DBool",
-         over(KexWrite1Chan1SampNLine1DBool, task, array<uint8_t>({0}, {})),
-         "writeLineVectorU8(task1,10153,{0x0x0:},{0,0},1,2.5)",
-         {sizeLogged("data.size", 0), logged<uint8_t>("data", 10, {})}},
-        {"KexWriteNChan1Samp1Line1DBool",
-         over(KexWriteNChan1Samp1Line1DBool, task, array<uint8_t>({3}, {1, 0, 1})),
-         "writeLineVectorU8(task1,10153,{3x1x1:1,0,1},{0,0},1,2.5)",
-         {sizeLogged("data.size", 3), logged<uint8_t>("data", 10, {1, 0, 1})}},
-        {"KexWriteNChan1SampNLine2DBool",
-         over(KexWriteNChan1SampNLine2DBool, task, array<uint8_t>({2, 5}, {1, 0, 1, 0, 0, 1, 0, 1, 1, 1})),
-         "writeLineVectorU8(task1,10153,{2x1x5:1,0,1,0,0,1,0,1,...},{1,0},1,2.5)",
-         {sizeLogged("data.size[0]", 2), sizeLogged("data.size[1]", 5),
-          logged<uint8_t>("data", 10, {1, 0, 1, 0, 0, 1, 0, 1})}},
-        {"KexWriteNChan1Samp1DU8Port",
-         over(KexWriteNChan1Samp1DU8Port, task, array<uint8_t>({3}, {1, 2, 255})),
-         "writePortVectorU8(task1,10153,{3x1:1,2,255},{0,0},1,2.5)",
-         {sizeLogged("data.size", 3), logged<uint8_t>("data", 10, {1, 2, 255})}},
-        {"KexWrite1Chan1SampU8Port",
-         over(KexWrite1Chan1SampU8Port, task, &port8),
-         "writePortScalarU8(task1,10153,1,2.5,200)",
-         {logged<uint8_t>("*data", 9, {200})}},
-        {"KexWriteNChan1Samp1DU16Port",
-         over(KexWriteNChan1Samp1DU16Port, task, array<uint16_t>({3}, {1, 2, 3})),
-         "writePortVectorU16(task1,10153,{3x1:1,2,3},{0,0},1,2.5)",
-         {sizeLogged("data.size", 3), logged<uint16_t>("data", 6, {1, 2, 3})}},
-        {"KexWrite1Chan1SampU16Port",
-         over(KexWrite1Chan1SampU16Port, task, &port16),
-         "writePortScalarU16(task1,10153,1,2.5,65535)",
-         {logged<uint16_t>("*data", 5, {65535})}},
-        {"KexWriteNChan1Samp1DU32Port",
-         over(KexWriteNChan1Samp1DU32Port, task, array<uint32_t>({10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})),
-         "writePortVectorU32(task1,10153,{10x1:1,2,3,4,5,6,7,8,...},{0,0},1,2.5)",
-         {sizeLogged("data.size", 10), logged<uint32_t>("data", 2, {1, 2, 3, 4, 5, 6, 7, 8})}},
-        {"KexWrite1Chan1SampU32Port",
-         over(KexWrite1Chan1SampU32Port, task, &port32),
-         "writePortScalarU32(task1,10153,1,2.5,4294967295)",
-         {logged<uint32_t>("*data", 1, {4294967295u})}},
-    };
-    for (const WriteCase& c : cases) expectWrite(c, "digitalWriter");
-    for (const WriteCase& c : cases) expectNullCountRefused(c);
-}
+constexpr uint8_t kLine = 2;
+constexpr uint8_t kPort8 = 200;
+constexpr uint16_t kPort16 = 65535;
+constexpr uint32_t kPort32 = 4294967295u;
+
+const WriteCase kWrites[] = {
+    {"KexWrite1Chan1Samp1LineBool",
+     over(KexWrite1Chan1Samp1LineBool, pointerTo(kLine)),
+     "writeLineScalarU8(task1,10153,1,2.5,2)",
+     {logged<uint8_t>("*data", 21, {2})}},
+    {"KexWrite1Chan1SampNLine1DBool",
+     over(KexWrite1Chan1SampNLine1DBool, hostArray<uint8_t>({4}, {1, 0, 2, 1})),
+     "writeLineVectorU8(task1,10153,{1x1x4:1,0,2,1},{0,0},1,2.5)",
+     {sizeLogged("data.size", 4), logged<uint8_t>("data", 10, {1, 0, 2, 1})}},
+    {"KexWrite1Chan1SampNLine1DBool",
+     over(KexWrite1Chan1SampNLine1DBool, hostArray<uint8_t>({0}, {})),
+     "writeLineVectorU8(task1,10153,{0x0x0:},{0,0},1,2.5)",
+     {sizeLogged("data.size", 0), logged<uint8_t>("data", 10, {})},
+     kLoggedBool,
+     "empty"},
+    {"KexWriteNChan1Samp1Line1DBool",
+     over(KexWriteNChan1Samp1Line1DBool, hostArray<uint8_t>({3}, {1, 0, 1})),
+     "writeLineVectorU8(task1,10153,{3x1x1:1,0,1},{0,0},1,2.5)",
+     {sizeLogged("data.size", 3), logged<uint8_t>("data", 10, {1, 0, 1})}},
+    {"KexWriteNChan1SampNLine2DBool",
+     over(KexWriteNChan1SampNLine2DBool, hostArray<uint8_t>({2, 5}, {1, 0, 1, 0, 0, 1, 0, 1, 1, 1})),
+     "writeLineVectorU8(task1,10153,{2x1x5:1,0,1,0,0,1,0,1,...},{1,0},1,2.5)",
+     {sizeLogged("data.size[0]", 2), sizeLogged("data.size[1]", 5),
+      logged<uint8_t>("data", 10, {1, 0, 1, 0, 0, 1, 0, 1})}},
+    {"KexWriteNChan1Samp1DU8Port",
+     over(KexWriteNChan1Samp1DU8Port, hostArray<uint8_t>({3}, {1, 2, 255})),
+     "writePortVectorU8(task1,10153,{3x1:1,2,255},{0,0},1,2.5)",
+     {sizeLogged("data.size", 3), logged<uint8_t>("data", 10, {1, 2, 255})}},
+    {"KexWrite1Chan1SampU8Port",
+     over(KexWrite1Chan1SampU8Port, pointerTo(kPort8)),
+     "writePortScalarU8(task1,10153,1,2.5,200)",
+     {logged<uint8_t>("*data", 9, {200})}},
+    {"KexWriteNChan1Samp1DU16Port",
+     over(KexWriteNChan1Samp1DU16Port, hostArray<uint16_t>({3}, {1, 2, 3})),
+     "writePortVectorU16(task1,10153,{3x1:1,2,3},{0,0},1,2.5)",
+     {sizeLogged("data.size", 3), logged<uint16_t>("data", 6, {1, 2, 3})}},
+    {"KexWrite1Chan1SampU16Port",
+     over(KexWrite1Chan1SampU16Port, pointerTo(kPort16)),
+     "writePortScalarU16(task1,10153,1,2.5,65535)",
+     {logged<uint16_t>("*data", 5, {65535})}},
+    {"KexWriteNChan1Samp1DU32Port",
+     over(KexWriteNChan1Samp1DU32Port, hostArray<uint32_t>({10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})),
+     "writePortVectorU32(task1,10153,{10x1:1,2,3,4,5,6,7,8,...},{0,0},1,2.5)",
+     {sizeLogged("data.size", 10), logged<uint32_t>("data", 2, {1, 2, 3, 4, 5, 6, 7, 8})}},
+    {"KexWrite1Chan1SampU32Port",
+     over(KexWrite1Chan1SampU32Port, pointerTo(kPort32)),
+     "writePortScalarU32(task1,10153,1,2.5,4294967295)",
+     {logged<uint32_t>("*data", 1, {4294967295u})}},
+};
 
 // The value is checked with the count's location: nothing is looked up and the count stays.
 TEST_F(WriteDigitalTest, ANullValueIsRefusedBeforeTheLookupAndLeftOutOfTheLog)
@@ -142,3 +138,12 @@ TEST_F(WriteDigitalTest, ANullArrayFailsInItsBufferWithTheAbortButtonRegistered)
 }
 
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::digitalWriteRows()
+{
+    std::vector<SampleRow> rows;
+    for (const WriteCase& c : kWrites) {
+        rows.push_back({c.name, c.form, [&c](SampleExportTable& t) { t.expectWriteRow(c, "digitalWriter"); }});
+    }
+    return rows;
+}

@@ -2,7 +2,7 @@
 // channel, the one-dimensional F64 array a sample per channel, the one value as it is; and the
 // course that every write takes when something fails, shown on the two-dimensional F64 write.
 
-#include "sampleWrites.h"
+#include "sampleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,52 +17,44 @@ using namespace testsupport;
 
 class WriteNumericTest : public SampleWriteTest {};
 
-TEST_F(WriteNumericTest, EachNumericWriteHandsItsEntryTheDataInItsShapeAndRecordsIt)
-{
-    CallLogView::offer();
-    const uint64_t task = createTask("numericWriter");
-    const double value = -0.75;
-    const WriteCase cases[] = {
-        {"KexWriteNChanNSamp2DI16Unscaled",
-         over(KexWriteNChanNSamp2DI16Unscaled, task, array<int16_t>({2, 3}, {1, -2, 3, -4, 5, -6})),
-         "writeBinaryVectorI16(task1,10102,{2x3:1,-2,3,-4,5,-6},{1,0},1,2.5)",
-         {sizeLogged("data.size[0]", 2), sizeLogged("data.size[1]", 3),
-          logged<int16_t>("data", 8, {1, -2, 3, -4, 5, -6})}},
-        {"KexWriteNChanNSamp2DI32Unscaled",
-         over(KexWriteNChanNSamp2DI32Unscaled, task, array<int32_t>({1, 2}, {100000, -100000})),
-         "writeBinaryVectorI32(task1,10102,{1x2:100000,-100000},{1,0},1,2.5)",
-         {sizeLogged("data.size[0]", 1), sizeLogged("data.size[1]", 2), logged<int32_t>("data", 4, {100000, -100000})}},
-        {"KexWriteNChanNSamp2DF64",
-         over(KexWriteNChanNSamp2DF64, task,
-              array<double>({4, 3}, {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5})),
-         "writeScaledVectorF64(task1,10102,{4x3:0.5,1.5,2.5,3.5,4.5,5.5,6.5,7.5,...},{1,0},1,2.5)",
-         {sizeLogged("data.size[0]", 4), sizeLogged("data.size[1]", 3),
-          logged<double>("data", 20, {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5})}},
-        {"KexWriteNChanNSamp2DU8Port",
-         over(KexWriteNChanNSamp2DU8Port, task, array<uint8_t>({2, 2}, {1, 2, 3, 255})),
-         "writePortVectorU8(task1,10153,{2x2:1,2,3,255},{1,0},1,2.5)",
-         {sizeLogged("data.size[0]", 2), sizeLogged("data.size[1]", 2), logged<uint8_t>("data", 10, {1, 2, 3, 255})}},
-        {"KexWriteNChanNSamp2DU16Port",
-         over(KexWriteNChanNSamp2DU16Port, task, array<uint16_t>({3, 1}, {65535, 2, 3})),
-         "writePortVectorU16(task1,10153,{3x1:65535,2,3},{1,0},1,2.5)",
-         {sizeLogged("data.size[0]", 3), sizeLogged("data.size[1]", 1), logged<uint16_t>("data", 6, {65535, 2, 3})}},
-        {"KexWriteNChanNSamp2DU32Port",
-         over(KexWriteNChanNSamp2DU32Port, task, array<uint32_t>({1, 3}, {4294967295u, 0, 7})),
-         "writePortVectorU32(task1,10153,{1x3:4294967295,0,7},{1,0},1,2.5)",
-         {sizeLogged("data.size[0]", 1), sizeLogged("data.size[1]", 3),
-          logged<uint32_t>("data", 2, {4294967295u, 0, 7})}},
-        {"KexWriteNChan1Samp1DF64",
-         over(KexWriteNChan1Samp1DF64, task, array<double>({4}, {0.5, -1.5, 2.25, 3})),
-         "writeScaledVectorF64(task1,10102,{4x1:0.5,-1.5,2.25,3},{0,0},1,2.5)",
-         {sizeLogged("data.size", 4), logged<double>("data", 20, {0.5, -1.5, 2.25, 3})}},
-        {"KexWrite1Chan1SampF64",
-         over(KexWrite1Chan1SampF64, task, &value),
-         "writeScaledScalarF64(task1,10102,1,2.5,-0.75)",
-         {logged<double>("*data", 19, {-0.75})}},
-    };
-    for (const WriteCase& c : cases) expectWrite(c, "numericWriter");
-    for (const WriteCase& c : cases) expectNullCountRefused(c);
-}
+constexpr double kValue = -0.75;
+
+const WriteCase kWrites[] = {
+    {"KexWriteNChanNSamp2DI16Unscaled",
+     over(KexWriteNChanNSamp2DI16Unscaled, hostArray<int16_t>({2, 3}, {1, -2, 3, -4, 5, -6})),
+     "writeBinaryVectorI16(task1,10102,{2x3:1,-2,3,-4,5,-6},{1,0},1,2.5)",
+     {sizeLogged("data.size[0]", 2), sizeLogged("data.size[1]", 3), logged<int16_t>("data", 8, {1, -2, 3, -4, 5, -6})}},
+    {"KexWriteNChanNSamp2DI32Unscaled",
+     over(KexWriteNChanNSamp2DI32Unscaled, hostArray<int32_t>({1, 2}, {100000, -100000})),
+     "writeBinaryVectorI32(task1,10102,{1x2:100000,-100000},{1,0},1,2.5)",
+     {sizeLogged("data.size[0]", 1), sizeLogged("data.size[1]", 2), logged<int32_t>("data", 4, {100000, -100000})}},
+    {"KexWriteNChanNSamp2DF64",
+     over(KexWriteNChanNSamp2DF64,
+          hostArray<double>({4, 3}, {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5})),
+     "writeScaledVectorF64(task1,10102,{4x3:0.5,1.5,2.5,3.5,4.5,5.5,6.5,7.5,...},{1,0},1,2.5)",
+     {sizeLogged("data.size[0]", 4), sizeLogged("data.size[1]", 3),
+      logged<double>("data", 20, {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5})}},
+    {"KexWriteNChanNSamp2DU8Port",
+     over(KexWriteNChanNSamp2DU8Port, hostArray<uint8_t>({2, 2}, {1, 2, 3, 255})),
+     "writePortVectorU8(task1,10153,{2x2:1,2,3,255},{1,0},1,2.5)",
+     {sizeLogged("data.size[0]", 2), sizeLogged("data.size[1]", 2), logged<uint8_t>("data", 10, {1, 2, 3, 255})}},
+    {"KexWriteNChanNSamp2DU16Port",
+     over(KexWriteNChanNSamp2DU16Port, hostArray<uint16_t>({3, 1}, {65535, 2, 3})),
+     "writePortVectorU16(task1,10153,{3x1:65535,2,3},{1,0},1,2.5)",
+     {sizeLogged("data.size[0]", 3), sizeLogged("data.size[1]", 1), logged<uint16_t>("data", 6, {65535, 2, 3})}},
+    {"KexWriteNChanNSamp2DU32Port",
+     over(KexWriteNChanNSamp2DU32Port, hostArray<uint32_t>({1, 3}, {4294967295u, 0, 7})),
+     "writePortVectorU32(task1,10153,{1x3:4294967295,0,7},{1,0},1,2.5)",
+     {sizeLogged("data.size[0]", 1), sizeLogged("data.size[1]", 3), logged<uint32_t>("data", 2, {4294967295u, 0, 7})}},
+    {"KexWriteNChan1Samp1DF64",
+     over(KexWriteNChan1Samp1DF64, hostArray<double>({4}, {0.5, -1.5, 2.25, 3})),
+     "writeScaledVectorF64(task1,10102,{4x1:0.5,-1.5,2.25,3},{0,0},1,2.5)",
+     {sizeLogged("data.size", 4), logged<double>("data", 20, {0.5, -1.5, 2.25, 3})}},
+    {"KexWrite1Chan1SampF64",
+     over(KexWrite1Chan1SampF64, pointerTo(kValue)),
+     "writeScaledScalarF64(task1,10102,1,2.5,-0.75)",
+     {logged<double>("*data", 19, {-0.75})}},
+};
 
 // Every kind of write hands its entry an auto-start flag of 0 as 0.
 TEST_F(WriteNumericTest, AnAutoStartOfZeroReachesEachKindOfEntryAsZero)
@@ -180,3 +172,12 @@ TEST_F(WriteNumericTest, TheHostsAbortButtonEndsABlockedWrite)
 }
 
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::numericWriteRows()
+{
+    std::vector<SampleRow> rows;
+    for (const WriteCase& c : kWrites) {
+        rows.push_back({c.name, c.form, [&c](SampleExportTable& t) { t.expectWriteRow(c, "numericWriter"); }});
+    }
+    return rows;
+}

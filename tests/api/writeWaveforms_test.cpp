@@ -6,6 +6,7 @@
 #include "callLogView.h"
 #include "hostSessions.h"
 #include "hostWaveforms.h"
+#include "sampleTable.h"
 #include "taskExports.h"
 #include "zuotai_tt_mbcs/samples.h"
 
@@ -133,6 +134,45 @@ struct Waveform {
 // The task's answer to the dt query: no, yes, or yes with an error.
 enum class DtCheck : uint8_t { off, on, queryFails };
 
+// A host array of these waveforms, element k of waveform c holding c * 10 + k + 1 (a byte a line
+// of each sample when digital).
+OtWaves* waves(const testsupport::HostWaveforms& waveforms, const testsupport::HostRuntime& host,
+               const std::vector<Waveform>& items)
+{
+    void* const array = waveforms.newWaves(kAnalog, static_cast<int32_t>(items.size()));
+    for (size_t c = 0; c < items.size(); ++c) {
+        const Waveform& w = items[c];
+        const bool analog = w.kind == kAnalog;
+        void* const made = waveforms.newWaveform(w.kind, w.samples, analog ? 0 : w.lines);
+        const testsupport::WaveformState state = waveforms.state(made);
+        const int32_t elements = analog ? w.samples : w.samples * w.lines;
+        for (int32_t k = 0; k < elements; ++k) {
+            const auto value = static_cast<int32_t>(c * 10) + k + 1;
+            if (analog) {
+                static_cast<double*>(state.data)[k] = value;
+            } else {
+                static_cast<uint8_t*>(state.data)[k] = static_cast<uint8_t>(value);
+            }
+        }
+        const uint32_t t0[4] = {0, 0, 3, 0};
+        waveforms.setTiming(made, t0, w.dt);
+        host.entry<void(void*, int32_t, void*)>("StandinSetWavesItem")(array, static_cast<int32_t>(c), made);
+    }
+    return static_cast<OtWaves*>(array);
+}
+
+OtWaves* waves(const testsupport::HostWaveforms& waveforms, const testsupport::HostRuntime& host, int32_t kind,
+               int32_t count, int32_t samples)
+{
+    return waves(waveforms, host, std::vector<Waveform>(static_cast<size_t>(count), {kind, samples}));
+}
+
+void answerDtQuery(testsupport::PluginStandin& plugin, DtCheck check)
+{
+    plugin.setResult(kDtQuery, check == DtCheck::off ? 0 : 1);
+    if (check == DtCheck::queryFails) plugin.fail(kDtQuery, kNoPluginTask);
+}
+
 class WaveformWriteTest : public testsupport::TaskExportTest {
 protected:
     void SetUp() override
@@ -143,50 +183,18 @@ protected:
     // Every waveform reference and sample lock went back exactly once.
     void TearDown() override
     {
-        EXPECT_EQ(waveforms_.references(), 0) << "waveform references not given back";
-        EXPECT_EQ(waveforms_.overReleases(), 0) << "a waveform reference was given back twice";
-        EXPECT_EQ(waveforms_.locks(), 0) << "sample locks not given back";
-        EXPECT_EQ(waveforms_.badUnlocks(), 0) << "a lock was released that was not held";
-        EXPECT_EQ(waveforms_.misuses(), 0) << "a locked waveform was locked or allocated";
+        testsupport::expectWaveformsGivenBack(waveforms_);
         TaskExportTest::TearDown();
     }
 
-    // A host array of these waveforms, element k of waveform c holding c * 10 + k + 1 (a byte a
-    // line of each sample when digital).
-    OtWaves* waves(const std::vector<Waveform>& items) const
-    {
-        void* const array = waveforms_.newWaves(kAnalog, static_cast<int32_t>(items.size()));
-        for (size_t c = 0; c < items.size(); ++c) {
-            const Waveform& w = items[c];
-            const bool analog = w.kind == kAnalog;
-            void* const made = waveforms_.newWaveform(w.kind, w.samples, analog ? 0 : w.lines);
-            const testsupport::WaveformState state = waveforms_.state(made);
-            const int32_t elements = analog ? w.samples : w.samples * w.lines;
-            for (int32_t k = 0; k < elements; ++k) {
-                const auto value = static_cast<int32_t>(c * 10) + k + 1;
-                if (analog) {
-                    static_cast<double*>(state.data)[k] = value;
-                } else {
-                    static_cast<uint8_t*>(state.data)[k] = static_cast<uint8_t>(value);
-                }
-            }
-            const uint32_t t0[4] = {0, 0, 3, 0};
-            waveforms_.setTiming(made, t0, w.dt);
-            host_.entry<void(void*, int32_t, void*)>("StandinSetWavesItem")(array, static_cast<int32_t>(c), made);
-        }
-        return static_cast<OtWaves*>(array);
-    }
+    OtWaves* waves(const std::vector<Waveform>& items) const { return ::waves(waveforms_, host_, items); }
     OtWaves* waves(int32_t kind, int32_t count, int32_t samples) const
     {
-        return waves(std::vector<Waveform>(static_cast<size_t>(count), {kind, samples}));
+        return ::waves(waveforms_, host_, kind, count, samples);
     }
     void* item(OtWaves* array, int32_t index) const { return waveforms_.item(array, index); }
 
-    void answerDtQuery(DtCheck check)
-    {
-        plugin().setResult(kDtQuery, check == DtCheck::off ? 0 : 1);
-        if (check == DtCheck::queryFails) plugin().fail(kDtQuery, kNoPluginTask);
-    }
+    void answerDtQuery(DtCheck check) { ::answerDtQuery(plugin(), check); }
 
     std::string cleanupLog() const
     {
@@ -226,21 +234,20 @@ protected:
 
 class WaveformWriteTable : public WaveformWriteTest, public testing::WithParamInterface<WaveformWrite> {};
 
-TEST_P(WaveformWriteTable, HandsItsEntryTheWaveformsUnderTheAbortButtonAndRecordsThem)
+void writeWaveforms(testsupport::SampleExportTable& t, const WaveformWrite& w)
 {
-    const WaveformWrite& w = GetParam();
-    const uint64_t task = createTask(kTaskName);
-    answerDtQuery(DtCheck::on);
-    plugin().setResult(w.entry, kPluginCount);
-    OtWaves* const data = waves(w.kind, 2, w.samples);
+    const uint64_t task = t.createTask(kTaskName);
+    answerDtQuery(t.plugin(), DtCheck::on);
+    t.plugin().setResult(w.entry, kPluginCount);
+    OtWaves* const data = waves(t.waveforms_, t.host_, w.kind, 2, w.samples);
     int32_t written = -1;
 
-    EXPECT_EQ(w.write(task, kTimeout, kAutoStart, data, &written, text("")), 0);
+    EXPECT_EQ(w.write(task, kTimeout, kAutoStart, data, &written, t.text("")), 0);
 
     EXPECT_EQ(written, kHostCount);
-    EXPECT_EQ(pluginCalls(), (std::vector<std::string>{kDtQueryLine, w.line}));
-    EXPECT_EQ(cleanupLog(), registrationAndRemoval(task));
-    EXPECT_GT(host_.entry<int64_t()>("StandinSampleLocksAtLastCleanupCall")(), 0)
+    EXPECT_EQ(t.pluginCalls(), (std::vector<std::string>{kDtQueryLine, w.line}));
+    EXPECT_EQ(t.cleanupLog(), t.registrationAndRemoval(task));
+    EXPECT_GT(t.host_.entry<int64_t()>("StandinSampleLocksAtLastCleanupCall")(), 0)
         << "the waveforms go back only once the abort button is removed";
 
     EXPECT_EQ(CallLogView::lastApiName(), w.name);
@@ -268,7 +275,7 @@ TEST_P(WaveformWriteTable, HandsItsEntryTheWaveformsUnderTheAbortButtonAndRecord
     EXPECT_EQ(CallLogView::value<double>(records[1]), kTimeout);
     EXPECT_EQ(CallLogView::value<uint8_t>(records[2]), kAutoStart);
     for (int32_t c = 0; c < 2; ++c) {
-        const testsupport::WaveformState state = waveforms_.state(item(data, c));
+        const testsupport::WaveformState state = t.waveforms_.state(t.waveforms_.item(data, c));
         const KivRecord& samples = records[4 + 2 * c];
         EXPECT_EQ(CallLogView::value<double>(records[3 + 2 * c]), kDt);
         EXPECT_EQ(std::memcmp(samples.data, state.data, samples.byteCount), 0) << "waveform " << c;
@@ -636,3 +643,11 @@ TEST_F(WaveformWriteTest, TheHostsAbortButtonEndsABlockedWrite)
 }
 
 } // namespace
+
+std::vector<testsupport::SampleRow> testsupport::waveformWriteRows()
+{
+    std::vector<SampleRow> rows;
+    for (const WaveformWrite& w : kWrites)
+        rows.push_back({w.name, nullptr, [&w](SampleExportTable& t) { writeWaveforms(t, w); }});
+    return rows;
+}

@@ -78,15 +78,17 @@ inline bool readsArray(const CounterRead& read)
     return !read.sizes.empty();
 }
 
+// The outputs of a read: for an array read an empty host array of its rank.
+inline Outputs outputsFor(SampleExportTest& fixture, const CounterRead& read)
+{
+    Outputs out;
+    if (readsArray(read)) out.array = fixture.array(std::vector<int32_t>(read.sizes.size(), 0));
+    return out;
+}
+
 class CounterReadTest : public SampleExportTest {
 protected:
-    // The outputs of a read: for an array read an empty host array of its rank.
-    Outputs outputsFor(const CounterRead& read)
-    {
-        Outputs out;
-        if (readsArray(read)) out.array = array(std::vector<int32_t>(read.sizes.size(), 0));
-        return out;
-    }
+    Outputs outputsFor(const CounterRead& read) { return counterreads::outputsFor(*this, read); }
 };
 
 // The values of the data records (not the sizes), each element as a double.

@@ -144,7 +144,16 @@ inline std::vector<KivRecord> returnsOf(const std::vector<KivRecord>& records)
     return {records.begin() + static_cast<std::ptrdiff_t>(first + 1), records.end()};
 }
 
+// Public, so that the one table's rows, which drive each export from its family's file, reach it.
 class SampleExportTest : public TaskExportTest {
+public:
+    using HostTest::host_;
+    using TaskExportTest::createTask;
+    using TaskExportTest::holdsErrorText;
+    using TaskExportTest::plugin;
+    using TaskExportTest::text;
+    using TaskExportTest::textOf;
+
 protected:
     void TearDown() override
     {
@@ -154,6 +163,7 @@ protected:
         TaskExportTest::TearDown();
     }
 
+public:
     // A host array of these dimension sizes that holds these values; the fixture disposes it.
     template <class T> OtArray array(const std::vector<int32_t>& sizes, const std::vector<T>& values)
     {
@@ -167,6 +177,8 @@ protected:
     {
         return reinterpret_cast<OtArray>(allocate(sizes, 8 + elementBytes));
     }
+    // An empty one of that rank.
+    OtArray emptyArray(size_t rank) { return array(std::vector<int32_t>(rank, 0)); }
 
     // The abort button's registrations and removals that the host has recorded so far.
     std::string cleanupLog() const

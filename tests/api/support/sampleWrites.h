@@ -36,14 +36,22 @@ inline LoggedInput sizeLogged(std::string name, int32_t size)
     return logged<int32_t>(std::move(name), kLoggedI32, {size});
 }
 
-// One export as a table drives it: the call (with the count's location), the entry's line, the
-// inputs recorded after the flag, and the flag's type code.
+class SampleWriteTest;
+
+// A write as a row calls it, with the count's location; and how the row makes it over its task
+// once the fixture is there.
+using Write = std::function<int32_t(int32_t* numSamplesWritten)>;
+using MakeWrite = std::function<Write(SampleWriteTest& fixture, uint64_t task)>;
+
+// One export as a table drives it: the call, the entry's line, the inputs recorded after the flag,
+// and the flag's type code; a second row of an export names its form.
 struct WriteCase {
     const char* name;
-    std::function<int32_t(int32_t* numSamplesWritten)> write;
+    MakeWrite write;
     std::string line;
     std::vector<LoggedInput> data;
     int32_t flagCode = kLoggedBool;
+    const char* form = nullptr;
 };
 
 // A write of an array in one signature.
@@ -51,24 +59,27 @@ using ArrayWrite = int32_t (*)(uint64_t task, double timeout, uint8_t autoStart,
                                int32_t* numSamplesWritten, OtString errorInfo);
 
 class SampleWriteTest : public SampleExportTest {
-protected:
-    // The export over the task and its data, as a row calls it.
-    template <class Data>
-    std::function<int32_t(int32_t*)> over(int32_t (*write)(uint64_t, double, uint8_t, Data, int32_t*, OtString),
-                                          uint64_t task, Data data)
+public:
+    // A row of a write table over a task of that name: the write that reaches its entry, then the
+    // null count location refused.
+    void expectWriteRow(const WriteCase& c, const std::string& taskName)
     {
-        return [=, this](int32_t* written) { return write(task, kTimeout, kAutoStart, data, written, text("")); };
+        CallLogView::offer();
+        const Write write = c.write(*this, createTask(taskName));
+        expectWrite(c, write, taskName);
+        expectNullCountRefused(c, write);
     }
 
+protected:
     // The write with the log on, over a task of that name: the entry's line, the low half of its
     // count, the records.
-    void expectWrite(const WriteCase& c, const std::string& taskName)
+    void expectWrite(const WriteCase& c, const Write& write, const std::string& taskName)
     {
         SCOPED_TRACE(c.name);
         plugin().reset();
         plugin().setResult(c.line.substr(0, c.line.find('(')).c_str(), kPluginCount);
         int32_t written = -1;
-        EXPECT_EQ(c.write(&written), 0);
+        EXPECT_EQ(write(&written), 0);
         EXPECT_EQ(written, kHostCount);
         EXPECT_EQ(plugin().calls(), std::vector<std::string>{c.line});
 
@@ -101,12 +112,12 @@ protected:
 
     // With the log on, a null count location is refused before the task is looked up, and the
     // returns leave it out instead of reading it.
-    void expectNullCountRefused(const WriteCase& c)
+    void expectNullCountRefused(const WriteCase& c, const Write& write)
     {
         SCOPED_TRACE(c.name);
         plugin().reset();
         const std::string cleanups = cleanupLog();
-        EXPECT_EQ(c.write(nullptr), kInvalidParameter);
+        EXPECT_EQ(write(nullptr), kInvalidParameter);
         EXPECT_TRUE(plugin().calls().empty());
         EXPECT_EQ(cleanupLog(), cleanups);
         const auto records = CallLogView::lastCall();
@@ -133,5 +144,27 @@ protected:
         EXPECT_TRUE(plugin().calls().empty());
     }
 };
+
+// A row's call: the export over the task and the data that `data` makes in the fixture.
+template <class Data, class MakeData>
+MakeWrite over(int32_t (*write)(uint64_t, double, uint8_t, Data, int32_t*, OtString), MakeData data)
+{
+    return [=](SampleWriteTest& fixture, uint64_t task) -> Write {
+        const Data made = data(fixture);
+        return [=, &fixture](int32_t* written) {
+            return write(task, kTimeout, kAutoStart, made, written, fixture.text(""));
+        };
+    };
+}
+
+// A row's data: a host array of these sizes and values, or the value behind a pointer.
+template <class T> auto hostArray(std::vector<int32_t> sizes, std::vector<T> values)
+{
+    return [=](SampleWriteTest& fixture) { return fixture.array<T>(sizes, values); };
+}
+template <class T> auto pointerTo(const T& value)
+{
+    return [&value](SampleWriteTest&) { return &value; };
+}
 
 } // namespace testsupport
