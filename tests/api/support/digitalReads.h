@@ -1,0 +1,360 @@
+#pragma once
+// What the tests of the digital reads share: the row that describes each array read, the table
+// of those rows, the fixture, and the records an array read leaves in the log.
+
+#include "sampleExports.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport::digitalreads {
+
+inline constexpr const char* kTaskName = "DigTask";
+
+// What the plug-in delivers: channels, samples per channel, and lines (0 for a port read).
+struct Fill {
+    uint32_t channels;
+    uint32_t samplesPerChannel;
+    uint32_t lines;
+};
+
+struct ArrayCase {
+    const char* name;
+    ArrayRead read;
+    bool takesIncomingStatus;
+    // The plug-in's line, addresses as "@".
+    const char* pluginLine;
+    const char* loggedName;
+    int rank;
+    uint32_t elementSize;
+    int32_t dataType;
+    std::vector<int64_t> (*elements)(OtArray);
+    Fill fill;
+    // The host array after the read: its sizes and its elements.
+    std::vector<int32_t> sizes;
+    std::vector<int64_t> filled;
+
+    std::string entry() const
+    {
+        const std::string line = pluginLine;
+        return line.substr(0, line.find('('));
+    }
+};
+
+inline const ArrayCase kArrayReads[] = {
+    // Boolean lines: one sample, whatever the host passes; the 2-D read tells the plug-in the 1-D
+    // shape.
+    {"1Chan1SampNLine1DBool",
+     withoutCount<KexRead1Chan1SampNLine1DBool_130>,
+     true,
+     "readLineVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexRead1Chan1SampNLine1DBool",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {1, 1, 10},
+     {10},
+     pattern<uint8_t>(1, 10)},
+    {"NChan1Samp1Line1DBool",
+     withoutCount<KexReadNChan1Samp1Line1DBool_130>,
+     true,
+     "readLineVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1Line1DBool",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {3, 1, 1},
+     {3},
+     pattern<uint8_t>(3, 1)},
+    {"NChan1SampNLine2DBool",
+     withoutCount<KexReadNChan1SampNLine2DBool_130>,
+     true,
+     "readLineVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1SampNLine2DBool",
+     2,
+     1,
+     10,
+     elementsOf<uint8_t, 2>,
+     {4, 1, 8},
+     {4, 8},
+     pattern<uint8_t>(4, 8)},
+    {"1Chan1SampNLine1DBoolForwarder",
+     forwardedWithoutCount<KexRead1Chan1SampNLine1DBool>,
+     false,
+     "readLineVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexRead1Chan1SampNLine1DBool",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {1, 1, 10},
+     {10},
+     pattern<uint8_t>(1, 10)},
+    {"NChan1Samp1Line1DBoolForwarder",
+     forwardedWithoutCount<KexReadNChan1Samp1Line1DBool>,
+     false,
+     "readLineVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1Line1DBool",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {3, 1, 1},
+     {3},
+     pattern<uint8_t>(3, 1)},
+    {"NChan1SampNLine2DBoolForwarder",
+     forwardedWithoutCount<KexReadNChan1SampNLine2DBool>,
+     false,
+     "readLineVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1SampNLine2DBool",
+     2,
+     1,
+     10,
+     elementsOf<uint8_t, 2>,
+     {4, 1, 8},
+     {4, 8},
+     pattern<uint8_t>(4, 8)},
+
+    // Ports, by width: N channels of N samples, one sample of N channels, N samples of one channel.
+    {"NChanNSamp2DU8Port",
+     withCount<KexReadNChanNSamp2DU8Port_130>,
+     true,
+     "readPortVectorU8(task1,10151,@,{1,0},12,2.5)",
+     "KexReadNChanNSamp2DU8Port",
+     2,
+     1,
+     10,
+     elementsOf<uint8_t, 2>,
+     {2, 10, 0},
+     {2, 10},
+     pattern<uint8_t>(2, 10)},
+    {"NChan1Samp1DU8Port",
+     withoutCount<KexReadNChan1Samp1DU8Port_130>,
+     true,
+     "readPortVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1DU8Port",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {3, 1, 0},
+     {3},
+     pattern<uint8_t>(3, 1)},
+    {"1ChanNSamp1DU8Port",
+     withCount<KexRead1ChanNSamp1DU8Port_130>,
+     true,
+     "readPortVectorU8(task1,10151,@,{0,0},12,2.5)",
+     "KexRead1ChanNSamp1DU8Port",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {1, 10, 0},
+     {10},
+     pattern<uint8_t>(1, 10)},
+    {"NChanNSamp2DU16Port",
+     withCount<KexReadNChanNSamp2DU16Port_130>,
+     true,
+     "readPortVectorU16(task1,10151,@,{1,0},12,2.5)",
+     "KexReadNChanNSamp2DU16Port",
+     2,
+     2,
+     6,
+     elementsOf<uint16_t, 2>,
+     {2, 10, 0},
+     {2, 10},
+     pattern<uint16_t>(2, 10)},
+    {"NChan1Samp1DU16Port",
+     withoutCount<KexReadNChan1Samp1DU16Port_130>,
+     true,
+     "readPortVectorU16(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1DU16Port",
+     1,
+     2,
+     6,
+     elementsOf<uint16_t, 1>,
+     {3, 1, 0},
+     {3},
+     pattern<uint16_t>(3, 1)},
+    {"1ChanNSamp1DU16Port",
+     withCount<KexRead1ChanNSamp1DU16Port_130>,
+     true,
+     "readPortVectorU16(task1,10151,@,{0,0},12,2.5)",
+     "KexRead1ChanNSamp1DU16Port",
+     1,
+     2,
+     6,
+     elementsOf<uint16_t, 1>,
+     {1, 10, 0},
+     {10},
+     pattern<uint16_t>(1, 10)},
+    {"NChanNSamp2DU32Port",
+     withCount<KexReadNChanNSamp2DU32Port_130>,
+     true,
+     "readPortVectorU32(task1,10151,@,{1,0},12,2.5)",
+     "KexReadNChanNSamp2DU32Port",
+     2,
+     4,
+     2,
+     elementsOf<uint32_t, 2>,
+     {2, 10, 0},
+     {2, 10},
+     pattern<uint32_t>(2, 10)},
+    {"NChan1Samp1DU32Port",
+     withoutCount<KexReadNChan1Samp1DU32Port_130>,
+     true,
+     "readPortVectorU32(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1DU32Port",
+     1,
+     4,
+     2,
+     elementsOf<uint32_t, 1>,
+     {3, 1, 0},
+     {3},
+     pattern<uint32_t>(3, 1)},
+    {"1ChanNSamp1DU32Port",
+     withCount<KexRead1ChanNSamp1DU32Port_130>,
+     true,
+     "readPortVectorU32(task1,10151,@,{0,0},12,2.5)",
+     "KexRead1ChanNSamp1DU32Port",
+     1,
+     4,
+     2,
+     elementsOf<uint32_t, 1>,
+     {1, 10, 0},
+     {10},
+     pattern<uint32_t>(1, 10)},
+    {"NChanNSamp2DU8PortForwarder",
+     forwardedWithCount<KexReadNChanNSamp2DU8Port>,
+     false,
+     "readPortVectorU8(task1,10151,@,{1,0},12,2.5)",
+     "KexReadNChanNSamp2DU8Port",
+     2,
+     1,
+     10,
+     elementsOf<uint8_t, 2>,
+     {2, 10, 0},
+     {2, 10},
+     pattern<uint8_t>(2, 10)},
+    {"NChan1Samp1DU8PortForwarder",
+     forwardedWithoutCount<KexReadNChan1Samp1DU8Port>,
+     false,
+     "readPortVectorU8(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1DU8Port",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {3, 1, 0},
+     {3},
+     pattern<uint8_t>(3, 1)},
+    {"1ChanNSamp1DU8PortForwarder",
+     forwardedWithCount<KexRead1ChanNSamp1DU8Port>,
+     false,
+     "readPortVectorU8(task1,10151,@,{0,0},12,2.5)",
+     "KexRead1ChanNSamp1DU8Port",
+     1,
+     1,
+     10,
+     elementsOf<uint8_t, 1>,
+     {1, 10, 0},
+     {10},
+     pattern<uint8_t>(1, 10)},
+    {"NChanNSamp2DU16PortForwarder",
+     forwardedWithCount<KexReadNChanNSamp2DU16Port>,
+     false,
+     "readPortVectorU16(task1,10151,@,{1,0},12,2.5)",
+     "KexReadNChanNSamp2DU16Port",
+     2,
+     2,
+     6,
+     elementsOf<uint16_t, 2>,
+     {2, 10, 0},
+     {2, 10},
+     pattern<uint16_t>(2, 10)},
+    {"NChan1Samp1DU16PortForwarder",
+     forwardedWithoutCount<KexReadNChan1Samp1DU16Port>,
+     false,
+     "readPortVectorU16(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1DU16Port",
+     1,
+     2,
+     6,
+     elementsOf<uint16_t, 1>,
+     {3, 1, 0},
+     {3},
+     pattern<uint16_t>(3, 1)},
+    {"1ChanNSamp1DU16PortForwarder",
+     forwardedWithCount<KexRead1ChanNSamp1DU16Port>,
+     false,
+     "readPortVectorU16(task1,10151,@,{0,0},12,2.5)",
+     "KexRead1ChanNSamp1DU16Port",
+     1,
+     2,
+     6,
+     elementsOf<uint16_t, 1>,
+     {1, 10, 0},
+     {10},
+     pattern<uint16_t>(1, 10)},
+    {"NChanNSamp2DU32PortForwarder",
+     forwardedWithCount<KexReadNChanNSamp2DU32Port>,
+     false,
+     "readPortVectorU32(task1,10151,@,{1,0},12,2.5)",
+     "KexReadNChanNSamp2DU32Port",
+     2,
+     4,
+     2,
+     elementsOf<uint32_t, 2>,
+     {2, 10, 0},
+     {2, 10},
+     pattern<uint32_t>(2, 10)},
+    {"NChan1Samp1DU32PortForwarder",
+     forwardedWithoutCount<KexReadNChan1Samp1DU32Port>,
+     false,
+     "readPortVectorU32(task1,10151,@,{0,0},1,2.5)",
+     "KexReadNChan1Samp1DU32Port",
+     1,
+     4,
+     2,
+     elementsOf<uint32_t, 1>,
+     {3, 1, 0},
+     {3},
+     pattern<uint32_t>(3, 1)},
+    {"1ChanNSamp1DU32PortForwarder",
+     forwardedWithCount<KexRead1ChanNSamp1DU32Port>,
+     false,
+     "readPortVectorU32(task1,10151,@,{0,0},12,2.5)",
+     "KexRead1ChanNSamp1DU32Port",
+     1,
+     4,
+     2,
+     elementsOf<uint32_t, 1>,
+     {1, 10, 0},
+     {10},
+     pattern<uint32_t>(1, 10)},
+};
+
+inline void fill(PluginStandin& plugin, const ArrayCase& c, const Fill& what)
+{
+    plugin.fillOnRead(c.entry().c_str(), what.channels, what.samplesPerChannel, what.lines);
+}
+
+class DigitalReadTest : public SampleExportTest {
+protected:
+    OtArray emptyArray(const ArrayCase& c) { return SampleExportTest::emptyArray(static_cast<size_t>(c.rank)); }
+    void fill(const ArrayCase& c, const Fill& what) { digitalreads::fill(plugin(), c, what); }
+};
+
+// The records of an array read that delivered that many elements: the name, the timeout and the
+// incoming status; the sizes, the first elements, the log's empty error text and the status.
+inline std::vector<ExpectedRecord> recordsOf(const ArrayCase& c, uint64_t elements)
+{
+    const std::vector<ExpectedRecord> data = arrayReturns(c.rank, elements, c.elementSize, c.dataType);
+    return joined({inputRecords(kTaskName, {"taskName", "timeout", "incomingStatus"}), data,
+                   closingReturns(static_cast<uint32_t>(data.size()), kLogTextRecord, 0)});
+}
+
+} // namespace testsupport::digitalreads
