@@ -51,6 +51,13 @@ void resolveEntryPoints(HMODULE module, const SymbolAffixes& affixes, std::span<
 // One look-up whose report goes nowhere: the address, or null.
 void* resolveEntryPoint(HMODULE module, const SymbolAffixes& affixes, const char* name);
 
+// A bound address as the entry's function type: the facades' calls and the callers that take
+// the address from a table of bound entries call through it.
+template <class Function> Function* entryAs(void* address)
+{
+    return reinterpret_cast<Function*>(address);
+}
+
 inline void* unresolvedMarker()
 {
     return reinterpret_cast<void*>(&unresolvedEntry);
@@ -173,7 +180,7 @@ private:
     }                                                                                                                  \
     Result name(ZUDYNLIB_PARAMETERS Params) const override                                                             \
     {                                                                                                                  \
-        return reinterpret_cast<Result(*) Params>(binding_.entry(k##Name))(ZUDYNLIB_ARGUMENTS Params);                 \
+        return ::zudynlib::entryAs<Result Params>(binding_.entry(k##Name))(ZUDYNLIB_ARGUMENTS Params);                 \
     }
 
 // The facade class template `Facade<Binding>` implementing `Interface` over the list. Its

@@ -43,8 +43,8 @@ void Task::create(const std::string& physicalChannels, zuerr::Status* status, bo
 #define ZT_CALL_BOUND_ENTRY(Name, name, Result, Params)                                                                \
     [&](PluginInterface& plugin, PTask pluginTask) {                                                                   \
         if (void* const* bound = plugin.boundEntries()) {                                                              \
-            return reinterpret_cast<Result(*) Params>(bound[Plugin::k##Name])(pluginTask,                              \
-                                                                              ZUMIVRA_TASK_ARGUMENTS Params status);   \
+            return zudynlib::entryAs<Result Params>(bound[Plugin::k##Name])(pluginTask,                                \
+                                                                            ZUMIVRA_TASK_ARGUMENTS Params status);     \
         }                                                                                                              \
         return plugin.name(pluginTask, ZUMIVRA_TASK_ARGUMENTS Params status);                                          \
     }

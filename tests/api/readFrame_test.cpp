@@ -132,8 +132,7 @@ class ReadFrameTest : public SampleExportTest {
 protected:
     void TearDown() override
     {
-        EXPECT_EQ(waveforms_.references(), 0) << "waveform references not given back";
-        EXPECT_EQ(waveforms_.locks(), 0) << "sample locks not given back";
+        expectAllGivenBack(waveforms_);
         SampleExportTest::TearDown();
     }
 

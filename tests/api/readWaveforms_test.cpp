@@ -138,7 +138,7 @@ protected:
     }
     void TearDown() override
     {
-        expectWaveformsGivenBack(waveforms_);
+        expectAllGivenBack(waveforms_);
         SampleExportTest::TearDown();
     }
 

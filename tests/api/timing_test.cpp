@@ -58,9 +58,7 @@ class TimingTest : public testsupport::TaskExportTest {
 protected:
     void TearDown() override
     {
-        EXPECT_EQ(waveforms_.locks(), 0) << "sample locks not given back";
-        EXPECT_EQ(waveforms_.badUnlocks(), 0) << "a lock was released that was not held";
-        EXPECT_EQ(waveforms_.misuses(), 0) << "a locked waveform was locked again";
+        testsupport::expectAllGivenBack(waveforms_);
         TaskExportTest::TearDown();
     }
 

@@ -33,16 +33,6 @@ inline void PrintTo(const SampleRow& row, std::ostream* out)
     *out << row.name();
 }
 
-// Every waveform reference and sample lock went back exactly once.
-inline void expectWaveformsGivenBack(const HostWaveforms& waveforms)
-{
-    EXPECT_EQ(waveforms.references(), 0) << "waveform references not given back";
-    EXPECT_EQ(waveforms.overReleases(), 0) << "a waveform reference was given back twice";
-    EXPECT_EQ(waveforms.locks(), 0) << "sample locks not given back";
-    EXPECT_EQ(waveforms.badUnlocks(), 0) << "a lock was released that was not held";
-    EXPECT_EQ(waveforms.misuses(), 0) << "a locked waveform was locked or allocated";
-}
-
 class SampleExportTable : public SampleWriteTest, public testing::WithParamInterface<SampleRow> {
 public:
     // The waveform rows take the log before the task exists.
@@ -53,7 +43,7 @@ public:
     }
     void TearDown() override
     {
-        expectWaveformsGivenBack(waveforms_);
+        expectAllGivenBack(waveforms_);
         SampleWriteTest::TearDown();
     }
 

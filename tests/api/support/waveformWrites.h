@@ -177,7 +177,7 @@ protected:
     // Every waveform reference and sample lock went back exactly once.
     void TearDown() override
     {
-        testsupport::expectWaveformsGivenBack(waveforms_);
+        expectAllGivenBack(waveforms_);
         TaskExportTest::TearDown();
     }
 

@@ -155,21 +155,24 @@ inline std::string sourceOnlyReport(const char* file)
     return std::string("{\"file\":\"") + file + "\",\"line\":0,\"component\":\"zuotai_tt_mbcs\"}";
 }
 
-// At the end of each test every waveform reference and every sample lock has been given back
-// exactly once, and the host saw no lock or allocation it had to turn down as a misuse. A test
-// checks the same mid-way with expectAllGivenBack, for instance right after an adapter's end.
+// Every waveform reference and every sample lock has been given back exactly once, and the host
+// saw no lock or allocation it had to turn down as a misuse.
+inline void expectAllGivenBack(const HostWaveforms& waveforms)
+{
+    EXPECT_EQ(waveforms.references(), 0) << "waveform references not given back";
+    EXPECT_EQ(waveforms.overReleases(), 0) << "a waveform reference was given back twice, or never taken";
+    EXPECT_EQ(waveforms.locks(), 0) << "sample locks not given back";
+    EXPECT_EQ(waveforms.badUnlocks(), 0) << "a lock was released that was not held, or by the wrong call";
+    EXPECT_EQ(waveforms.misuses(), 0) << "the host was asked to allocate or lock a locked waveform";
+}
+
+// The same holds at the end of each test; a test checks it mid-way with expectAllGivenBack, for
+// instance right after an adapter's end.
 class WaveformHostTest : public HostTest {
 protected:
     WaveformHostTest() : waveforms_(host_) {}
 
-    void expectAllGivenBack() const
-    {
-        EXPECT_EQ(waveforms_.references(), 0) << "waveform references not given back";
-        EXPECT_EQ(waveforms_.overReleases(), 0) << "a waveform reference was given back twice, or never taken";
-        EXPECT_EQ(waveforms_.locks(), 0) << "sample locks not given back";
-        EXPECT_EQ(waveforms_.badUnlocks(), 0) << "a lock was released that was not held, or by the wrong call";
-        EXPECT_EQ(waveforms_.misuses(), 0) << "the host was asked to allocate or lock a locked waveform";
-    }
+    void expectAllGivenBack() const { testsupport::expectAllGivenBack(waveforms_); }
     void TearDown() override
     {
         expectAllGivenBack();
