@@ -23,17 +23,6 @@ private:
     SRWLOCK& lock_;
 };
 
-class SharedScope {
-public:
-    explicit SharedScope(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockShared(&lock_); }
-    ~SharedScope() { ReleaseSRWLockShared(&lock_); }
-    SharedScope(const SharedScope&) = delete;
-    SharedScope& operator=(const SharedScope&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
 } // namespace
 
 uint64_t hashTaskName(std::string_view name)
@@ -159,19 +148,14 @@ TaskPtr TaskPool::find(uint64_t taskValue, bool alsoInvalidated) const
     return failed != invalidated_.end() ? failed->second.task : TaskPtr{};
 }
 
-// Flattened: the table's lookup is the path of every read, write and accessor.
-[[gnu::flatten]] TaskPtr TaskPool::get(uint64_t taskValue, zuerr::Status& status) const
+void TaskPool::reportNotLive(uint64_t taskValue, zuerr::Status& status) const
 {
-    SharedScope held(lock_);
-    const auto live = live_.find(taskValue);
-    if (live != live_.end()) return live->second;
     const auto failed = invalidated_.find(taskValue);
     if (failed != invalidated_.end()) {
         status.mergeFrom(failed->second.creationStatus);
     } else {
         status.fail(zuerr::kErrorInvalidTask);
     }
-    return {};
 }
 
 } // namespace nZUOTAI100

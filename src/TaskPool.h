@@ -32,9 +32,29 @@ public:
     void invalidate(TaskPtr task, const zuerr::StatusFields& creationStatus, zuerr::Status& status) override;
     void forgetInvalidated(uint64_t taskValue, zuerr::Status& status) override;
     TaskPtr find(uint64_t taskValue, bool alsoInvalidated) const override;
-    TaskPtr get(uint64_t taskValue, zuerr::Status& status) const override;
+    // Inline; the hot exports' lookup (findTaskInPool) calls it directly, the class being final,
+    // and compiles it in. The answer for a value that is not live is raised out of line.
+    TaskPtr get(uint64_t taskValue, zuerr::Status& status) const override
+    {
+        const SharedScope held(lock_);
+        const auto live = live_.find(taskValue);
+        if (live != live_.end()) return live->second;
+        reportNotLive(taskValue, status);
+        return {};
+    }
 
 private:
+    // The lock held shared for a scope.
+    class SharedScope {
+    public:
+        explicit SharedScope(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockShared(&lock_); }
+        ~SharedScope() { ReleaseSRWLockShared(&lock_); }
+        SharedScope(const SharedScope&) = delete;
+        SharedScope& operator=(const SharedScope&) = delete;
+
+    private:
+        SRWLOCK& lock_;
+    };
     struct NameHash {
         size_t operator()(const std::string& name) const { return hashTaskName(name); }
     };
@@ -53,6 +73,8 @@ private:
     using NameTable = boost::unordered_map<std::string, TaskPtr, NameHash, NameEqual>;
     using InvalidatedTable = boost::unordered_map<uint64_t, FailedTask>;
 
+    // get's answer for a value that is not live, under the shared lock.
+    void reportNotLive(uint64_t taskValue, zuerr::Status& status) const;
     // The bodies of add and remove, under the exclusive lock.
     void insert(const TaskPtr& task, zuerr::Status& status);
     void erase(const TaskPtr& task, zuerr::Status& status);

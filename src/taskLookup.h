@@ -1,9 +1,11 @@
 #pragma once
 // How the exports find their task and name it in the call log. The pool comes from an accessor
 // of the start-up: the once-guarded one (a shared pointer) for most exports, the published raw
-// pointer for the reads, writes and attribute accessors. Exceptions become the status as everywhere in this layer;
-// the log's name never fails.
+// pointer for the hot ones (the reads, writes, attribute accessors and the wait for the next
+// sample clock). Exceptions become the status as everywhere in this layer; the log's name never
+// fails.
 
+#include "TaskPool.h"
 #include "foundation/startup/sharedObjects.h"
 #include "zuerr/errors.h"
 #include "zuotai/ITaskPool.h"
@@ -58,11 +60,16 @@ void taskNameForLogThrough(PoolAccessor&& poolOf, uint64_t taskValue, std::strin
 
 // The exports' forms. lookupTask and taskNameForLog reach the pool through the once-guarded
 // accessor, which runs the start-up on first need; findTaskInPool through the published pointer,
-// for the reads, writes and attribute accessors.
+// for the hot exports.
 TaskPtr lookupTask(uint64_t taskValue, zuerr::Status& status);
+// The published pool is always the start-up's TaskPool, a final class: its get is called directly
+// and compiles into the caller.
 inline TaskPtr findTaskInPool(uint64_t taskValue, zuerr::Status& status)
 {
-    return lookupTaskThrough(foundation::startup::peekTaskPool, taskValue, status);
+    const auto published = [](zuerr::Status& peekStatus) {
+        return static_cast<const TaskPool*>(foundation::startup::peekTaskPool(peekStatus));
+    };
+    return lookupTaskThrough(published, taskValue, status);
 }
 void taskNameForLog(uint64_t taskValue, std::string& name) noexcept;
 

@@ -1,6 +1,7 @@
 // The shared objects: one start-up for racing threads, what an accessor hands out, and the
 // teardown that lets the loaded libraries go. Each case runs in a fresh process.
 
+#include "TaskPool.h"
 #include "foundation/startup/sharedObjects.h"
 #include "zumivraRedir/ITaskFactory.h"
 #include "zumivraStorageCpp/facades.h"
@@ -67,6 +68,8 @@ TEST(StartUp, RacingThreadsShareOneStartUp)
     }
     zuerr::Status status;
     EXPECT_EQ(peekTaskPool(status), pools[0]);
+    // The hot exports' lookup takes the published pool for the concrete one.
+    EXPECT_NE(dynamic_cast<const nZUOTAI100::TaskPool*>(pools[0]), nullptr);
 }
 
 TEST(StartUp, AccessorsHandOutTheirObjectsAlsoToAFailedCaller)

@@ -52,10 +52,11 @@ public:
 
     // The live task of the value; -200088, a failed creation's status or the start-up's failure
     // otherwise. lookUp runs the start-up on first need; lookUpFast reads the published pool
-    // (the hot exports: reads, writes and attribute accessors).
+    // (the hot exports: reads, writes, attribute accessors, the wait for the next sample clock).
     void lookUp() noexcept;
-    // Flattened: the guard, the lookup's own guard and the published pool in one body.
-    [[gnu::flatten]] void lookUpFast() noexcept
+    // Inline; the pool's get compiles into findTaskInPool, so one call from the frame finds the
+    // task and writes it into task_, without a virtual call or a returned pointer between.
+    [[gnu::always_inline]] void lookUpFast() noexcept
     {
         nZUOTAI100::guarded(status(), [&] { task_ = nZUOTAI100::findTaskInPool(taskValue_, status()); });
     }
