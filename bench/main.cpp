@@ -9,6 +9,8 @@
 #include "zuotai_tt_mbcs/attributes.h"
 #include "zuotai_tt_mbcs/samples.h"
 
+#include <windows.h>
+
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -168,6 +170,29 @@ void checkScalarCalls(OtString errorInfo, bench::Floor& floor, uint64_t task, ui
     check(floor.write(floorTask, kTimeout, kNoAutoStart, kWrittenValue, &written) == 0 && written == 1, "floor write");
 }
 
+// The rows of one thread's short calls run on one core, the first that the process may use: a move
+// of the thread between cores of different speed would otherwise land between the two sides' turns.
+class OnOneCore {
+public:
+    OnOneCore()
+    {
+        DWORD_PTR process = 0;
+        DWORD_PTR system = 0;
+        if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) == 0 || process == 0) return;
+        const DWORD_PTR lowest = process & (~process + 1);
+        previous_ = SetThreadAffinityMask(GetCurrentThread(), lowest);
+    }
+    ~OnOneCore()
+    {
+        if (previous_ != 0) SetThreadAffinityMask(GetCurrentThread(), previous_);
+    }
+    OnOneCore(const OnOneCore&) = delete;
+    OnOneCore& operator=(const OnOneCore&) = delete;
+
+private:
+    DWORD_PTR previous_ = 0;
+};
+
 void scalarRows(bench::Rig& rig, bench::Floor& floor, uint64_t task, uint64_t floorTask)
 {
     const OtString errorInfo = rig.errorInfo();
@@ -289,9 +314,12 @@ int main()
 
     std::printf("Medians over rounds in which both sides take turns; the call log is off.\n\n");
     printHeader();
-    scalarRows(rig, floor, task, floorTask);
-    attributeRow(rig, floor, task, floorTask);
-    poolRow(rig, floor, task, floorTask);
+    {
+        const OnOneCore pinned;
+        scalarRows(rig, floor, task, floorTask);
+        attributeRow(rig, floor, task, floorTask);
+        poolRow(rig, floor, task, floorTask);
+    }
     threadRow(rig, floor);
     bigReadRow(rig);
     rig.destroyTask(task);
