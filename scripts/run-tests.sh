@@ -13,7 +13,6 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 # it under the load of the suite, which was seen to take about 30 s.
 wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
-# Rarely a test process still fails to reach the server and ends at once with no output; such a
-# case is run again, up to three times in all. A test that fails for real fails every time.
-ctest --test-dir "${ZT_BUILD_DIR:-build}" --output-on-failure --no-tests=error --repeat until-pass:3 \
-  -j "$(nproc)" "$@"
+# Rarely a test process still fails to reach the server and ends at once with no output; only such
+# a test runs again.
+scripts/ctest-run.sh "${ZT_BUILD_DIR:-build}" -j "$(nproc)" "$@"

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -184,6 +186,106 @@ TEST_F(ChannelFrameTest, TheCallIsRecordedInTheCreatorsOrder)
     EXPECT_EQ(CallLogView::value<int32_t>(records[3], 4), kDifferential);
     EXPECT_EQ(CallLogView::text(records[7]), " \tmyScale ") << "the host's bytes as they stand";
     EXPECT_EQ(CallLogView::text(records[9]), "volts");
+}
+
+// Creators on one refnum without a session, at the same time: the first makes and binds the task
+// while the plug-in holds its creation; the second waits for it, then adds its channel to it.
+class ChannelFrameRaceTest : public ChannelFrameTest {
+protected:
+    // Long enough for a second creator that does not wait to reach the plug-in.
+    static constexpr std::chrono::milliseconds kRaceWindow{1000};
+    static constexpr uintptr_t kOtherUnboundRefnum = kUnboundRefnum + 1;
+
+    void SetUp() override
+    {
+        ChannelFrameTest::SetUp();
+        createTask();
+    }
+    // Starts a creator on the refnum and returns once the plug-in holds the creation of its task,
+    // made over the global channel that the refnum's name gives, before the refnum is bound.
+    std::thread startBlockedCreation(uintptr_t refnum, int32_t& code)
+    {
+        nameRefnum(refnum, "ch1");
+        plugin().block("createTask");
+        OtString channel = text("Dev1/ai0");
+        OtString name = text("first");
+        OtString namesOut = text("");
+        std::thread first([=, this, &code] { code = createOn(refnum, channel, name, namesOut); });
+        EXPECT_TRUE(plugin().waitUntilBlocked());
+        return first;
+    }
+    int32_t createOn(uintptr_t refnum, OtString channel, OtString name, OtString namesOut) const
+    {
+        return KexCreateAIVoltageChan(nullptr, refnum, channel, name, kDifferential, -5.0, 5.0, kVolts, nullptr,
+                                      namesOut, nullptr);
+    }
+    // Whether the plug-in records more than `count` calls within the time.
+    bool callsExceed(size_t count, std::chrono::milliseconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (plugin().calls().size() <= count) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    // The plug-in task of each channel creation.
+    std::vector<std::string> creationTasks()
+    {
+        std::vector<std::string> tasks;
+        for (const std::string& line : creations()) tasks.push_back(line.substr(0, line.find(',')));
+        return tasks;
+    }
+};
+
+TEST_F(ChannelFrameRaceTest, TheSecondCreatorOfANewRefnumAddsItsChannelToTheFirstOnesTask)
+{
+    const int32_t liveBefore = plugin().liveTasks();
+    int32_t codes[2] = {-1, -1};
+    std::thread first = startBlockedCreation(kUnboundRefnum, codes[0]);
+    const size_t calls = plugin().calls().size();
+    OtString channel = text("Dev1/ai1");
+    OtString name = text("second");
+    OtString namesOut = text("");
+    std::thread second([&] { codes[1] = createOn(kUnboundRefnum, channel, name, namesOut); });
+    EXPECT_FALSE(callsExceed(calls, kRaceWindow)) << "the second creator made a task of its own";
+    plugin().unblock();
+    first.join();
+    second.join();
+
+    EXPECT_EQ(codes[0], 0);
+    EXPECT_EQ(codes[1], 0);
+    EXPECT_EQ(textOf(namesOut), "second");
+    EXPECT_EQ(plugin().callsTo("createTask").size(), 1u);
+    const std::vector<std::string> tasks = creationTasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0], tasks[1]);
+    EXPECT_EQ(KexDestroyTask110(kUnboundRefnum, nullptr), 0);
+    EXPECT_EQ(plugin().liveTasks(), liveBefore) << "no task of the refnum is left";
+}
+
+// Only a new refnum's creation waits: a creator of another new refnum, or of a bound one, goes on
+// while the first creation is held.
+TEST_F(ChannelFrameRaceTest, CreatorsOfOtherRefnumsDoNotWait)
+{
+    const uintptr_t others[] = {kOtherUnboundRefnum, kFirstRefnum};
+    uintptr_t held = kUnboundRefnum + 2;
+    for (const uintptr_t other : others) {
+        SCOPED_TRACE(other);
+        int32_t codes[2] = {-1, -1};
+        std::thread first = startBlockedCreation(++held, codes[0]);
+        const size_t calls = plugin().calls().size();
+        OtString channel = text("Dev1/ai1");
+        OtString name = text("second");
+        OtString namesOut = text("");
+        std::thread second([&] { codes[1] = createOn(other, channel, name, namesOut); });
+        EXPECT_TRUE(callsExceed(calls, std::chrono::milliseconds(testsupport::PluginStandin::kBlockTimeoutMs)));
+        plugin().unblock();
+        first.join();
+        second.join();
+        EXPECT_EQ(codes[0], 0);
+        EXPECT_EQ(codes[1], 0);
+    }
 }
 
 } // namespace

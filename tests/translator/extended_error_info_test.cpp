@@ -39,12 +39,12 @@ protected:
     }
 
     void setLanguage(const char* name) const { host_.entry<void(const char*)>("StandinSetLanguage")(name); }
-    static void setSourceDisplay(const char* value)
+    static void setSourceDisplay(DWORD type, const std::string& bytes)
     {
         HKEY key = nullptr;
         ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
-        RegSetValueExA(key, kSourceDisplay, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), DWORD(strlen(value) + 1));
+        RegSetValueExA(key, kSourceDisplay, 0, type, reinterpret_cast<const BYTE*>(bytes.data()), DWORD(bytes.size()));
         RegCloseKey(key);
     }
 
@@ -89,15 +89,31 @@ TEST_F(ExtendedErrorInfoTest, TextStartsWithTheMarkerAndCarriesTheItems)
     EXPECT_EQ(controls().number("langFlags"), 0x102u);
 }
 
-TEST_F(ExtendedErrorInfoTest, SourceDisplaySettingAddsTheDebugItemsWhateverItHolds)
+// The setting is read into a buffer of 1023 bytes: any value that fits asks for the debug items,
+// whatever its type; a larger one does not.
+TEST_F(ExtendedErrorInfoTest, SourceDisplaySettingThatFitsItsBufferAddsTheDebugItems)
 {
     install(testsupport::kStandardBuild);
     controls().setReply("getDynamicDesc", kItems);
-    // Longer than any buffer a read of the value might take.
-    for (const std::string& value : {std::string(), std::string(4096, 'x')}) {
-        SCOPED_TRACE(value.size());
-        setSourceDisplay(value.c_str());
-        EXPECT_EQ(format(), "<append><B>Device: </B>Dev1, Dev2\n\n<B>File: </B>ottask");
+    constexpr const char* kWithSource = "<append><B>Device: </B>Dev1, Dev2\n\n<B>File: </B>ottask";
+    constexpr const char* kWithoutSource = "<append><B>Device: </B>Dev1, Dev2";
+    const struct {
+        const char* name;
+        DWORD type;
+        std::string bytes;
+        const char* expected;
+    } cases[] = {
+        {"empty binary", REG_BINARY, std::string(), kWithSource},
+        {"empty text", REG_SZ, std::string(1, '\0'), kWithSource},
+        {"binary of 1023 bytes", REG_BINARY, std::string(1023, 'x'), kWithSource},
+        {"text of 1022 characters", REG_SZ, std::string(1022, 'x') + '\0', kWithSource},
+        {"binary of 1024 bytes", REG_BINARY, std::string(1024, 'x'), kWithoutSource},
+        {"text of 1023 characters", REG_SZ, std::string(1023, 'x') + '\0', kWithoutSource},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSourceDisplay(c.type, c.bytes);
+        EXPECT_EQ(format(), c.expected);
         EXPECT_EQ(controls().number("langFlags"), 0x100u);
     }
 }

@@ -38,6 +38,7 @@ constexpr uint32_t kDetailWithSource = 6;
 
 constexpr const char* kSettingsKey = "Software\\Vantorix\\ZU-Mivra\\CurrentVersion";
 constexpr const char* kSourceDisplayValue = "enableErrorSrcDisplay";
+constexpr DWORD kSourceDisplayBufferSize = 1023;
 
 constexpr const char* kTextStart = "<append>";
 
@@ -48,15 +49,17 @@ constexpr zuerr::ExceptionRowPlaces kRowPlaces{
     .softwareFault = std::source_location::current(),
 };
 
-// Whatever the value holds, its presence asks for the error's source, so its content is not read.
+// Whatever the value holds, a read that fits the buffer asks for the error's source; a larger value
+// does not.
 bool errorSourceDisplayed()
 {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-    const bool present =
-        RegQueryValueExA(key, kSourceDisplayValue, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    BYTE value[kSourceDisplayBufferSize];
+    DWORD size = sizeof value;
+    const bool read = RegQueryValueExA(key, kSourceDisplayValue, nullptr, nullptr, value, &size) == ERROR_SUCCESS;
     RegCloseKey(key);
-    return present;
+    return read;
 }
 
 // Target: a handle variable (OtString*) or a handle passed by value (OtString).

@@ -9,6 +9,7 @@
 #include "zuerr/errors.h"
 #include "zuferry/cpp/joinStrings.h"
 #include "zuotai_tt/frames/hostTexts.h"
+#include "zuotai_tt/frames/refnumCreation.h"
 #include "zuotai_tt/taskCreation.h"
 
 namespace frames {
@@ -29,23 +30,34 @@ std::string refnumName(uintptr_t taskRefnum, zuerr::Status& status)
     return trimmedText(handle.get(), status);
 }
 
+// A task over the refnum's name as a channel list, bound to the refnum; its value into `session`.
+void createRefnumTask(const uint32_t* applicationInstance, uintptr_t taskRefnum, uint64_t& session,
+                      zuerr::Status& status)
+{
+    const std::string channels = refnumName(taskRefnum, status);
+    if (status.isError()) return;
+    nZUOTAI100::TaskRequest request;
+    request.applicationInstance = applicationInstance;
+    request.hostRefnum = taskRefnum;
+    request.taskValueOut = &session;
+    request.autoCleanup = true;
+    zuerr::Status creationStatus;
+    nZUOTAI100::autoCreateAndRegisterTask(request, channels, creationStatus, status);
+}
+
 } // namespace
 
 nZUOTAI100::TaskPtr resolveCallTask(const uint32_t* applicationInstance, uintptr_t taskRefnum, zuerr::Status& status)
 {
     if (status.isError()) return {};
+    const uint64_t epoch = RefnumCreation::epoch();
     uint64_t session = 0;
     host::UDCookieToSesn(taskRefnum, &session);
     if (session == 0) {
-        const std::string channels = refnumName(taskRefnum, status);
-        if (status.isError()) return {};
-        nZUOTAI100::TaskRequest request;
-        request.applicationInstance = applicationInstance;
-        request.hostRefnum = taskRefnum;
-        request.taskValueOut = &session;
-        request.autoCleanup = true;
-        zuerr::Status creationStatus;
-        nZUOTAI100::autoCreateAndRegisterTask(request, channels, creationStatus, status);
+        const RefnumCreation creation(taskRefnum);
+        // Another creator may have bound the refnum while this one waited.
+        if (creation.othersEndedSince(epoch)) host::UDCookieToSesn(taskRefnum, &session);
+        if (session == 0) createRefnumTask(applicationInstance, taskRefnum, session, status);
     }
     return nZUOTAI100::lookupTask(session, status);
 }

@@ -1,0 +1,62 @@
+#include "zuotai_tt/frames/refnumCreation.h"
+
+#include <atomic>
+
+namespace frames {
+namespace {
+
+// Constant-initialised, so nothing is built at load or torn down at exit.
+constinit SRWLOCK gLock = SRWLOCK_INIT;
+constinit CONDITION_VARIABLE gEnded = CONDITION_VARIABLE_INIT;
+constinit RefnumCreation* gInProgress = nullptr;
+// Written under the lock; read without it before the host is asked.
+constinit std::atomic<uint64_t> gEndedCount{0};
+
+class Exclusive {
+public:
+    Exclusive() { AcquireSRWLockExclusive(&gLock); }
+    ~Exclusive() { ReleaseSRWLockExclusive(&gLock); }
+    Exclusive(const Exclusive&) = delete;
+    Exclusive& operator=(const Exclusive&) = delete;
+};
+
+} // namespace
+
+uint64_t RefnumCreation::epoch()
+{
+    return gEndedCount.load(std::memory_order_acquire);
+}
+
+bool RefnumCreation::heldByOtherThread(uintptr_t refnum) const
+{
+    for (const RefnumCreation* c = gInProgress; c != nullptr; c = c->next_) {
+        if (c->refnum_ == refnum && c->thread_ != thread_) return true;
+    }
+    return false;
+}
+
+RefnumCreation::RefnumCreation(uintptr_t refnum) : refnum_(refnum)
+{
+    if (!held()) return;
+    thread_ = GetCurrentThreadId();
+    const Exclusive hold;
+    while (heldByOtherThread(refnum_)) SleepConditionVariableSRW(&gEnded, &gLock, INFINITE, 0);
+    endedAtEntry_ = gEndedCount.load(std::memory_order_relaxed);
+    next_ = gInProgress;
+    gInProgress = this;
+}
+
+RefnumCreation::~RefnumCreation()
+{
+    if (!held()) return;
+    {
+        const Exclusive hold;
+        RefnumCreation** link = &gInProgress;
+        while (*link != this) link = &(*link)->next_;
+        *link = next_;
+        gEndedCount.fetch_add(1, std::memory_order_release);
+    }
+    WakeAllConditionVariable(&gEnded);
+}
+
+} // namespace frames

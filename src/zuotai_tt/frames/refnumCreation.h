@@ -1,0 +1,48 @@
+#pragma once
+// One automatic creation at a time for each refnum that has no host session. Two creators that
+// race on a new refnum would otherwise each make a task and bind it, and one of the two would be
+// lost; the second now waits, asks the host again and finds the first one's task.
+//
+//     const uint64_t epoch = RefnumCreation::epoch();  // before the host is asked
+//     ... the host gives no session ...
+//     const RefnumCreation creation(refnum);
+//     if (creation.othersEndedSince(epoch)) ... ask the host again ...
+//
+// Only creators on the same refnum wait for each other; refnum 0 binds nothing and never waits.
+// The thread that holds a refnum's creation passes again, so a host or plug-in that calls back
+// into a creator from inside the creation cannot deadlock.
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace frames {
+
+class RefnumCreation {
+public:
+    // A count of the creations that have ended, to be read before the host is asked for a session.
+    static uint64_t epoch();
+
+    // Waits until no other thread creates for the refnum, then holds its creation until the end
+    // of the scope.
+    explicit RefnumCreation(uintptr_t refnum);
+    ~RefnumCreation();
+    RefnumCreation(const RefnumCreation&) = delete;
+    RefnumCreation& operator=(const RefnumCreation&) = delete;
+
+    // Whether a creation ended after the epoch was read: the host may now hold a session that it
+    // did not hold then.
+    bool othersEndedSince(uint64_t epoch) const { return held() && endedAtEntry_ != epoch; }
+
+private:
+    bool held() const { return refnum_ != 0; }
+    bool heldByOtherThread(uintptr_t refnum) const;
+
+    uintptr_t refnum_;
+    DWORD thread_ = 0;
+    uint64_t endedAtEntry_ = 0;
+    // The creations in progress form a list through their scopes, which live on their threads' stacks.
+    RefnumCreation* next_ = nullptr;
+};
+
+} // namespace frames
