@@ -27,7 +27,7 @@ const AccessorCase kRows[] = {
     {"getChannelBoolAP",
      "getChannelBoolAP",
      kId,
-     [](PluginStandin& p) { p.setResult("getChannelAttributeBool", 5); },
+     [](PluginStandin& p) { p.setResult("getChannelAttributeBool", PluginStandin::kTrueWithHighBits); },
      [](const AccessorArgs& a, std::string& value) {
          uint8_t flag = 7;
          const int32_t code = getChannelBoolAP(a.task, a.activeProperty, a.attributeID, &flag, a.errorInfo);

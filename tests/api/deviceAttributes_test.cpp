@@ -26,7 +26,7 @@ const AccessorCase kRows[] = {
     {"getDeviceBoolAP",
      "getDeviceBoolAP",
      kId,
-     answer("getDeviceAttributeBool", 3),
+     answerBool("getDeviceAttributeBool", true),
      callGetter(&getDeviceBoolAP),
      "getDeviceAttributeBool(task1,[],9029)",
      "1",

@@ -2,6 +2,7 @@
 // plug-in, whose fires reach the host as events of the task's session; refusals come before the
 // plug-in, and the extended error text goes into the host's handle variable.
 
+#include "../../standins/plugin/ownStatus.h"
 #include "../../standins/plugin/records.h"
 #include "callLogView.h"
 #include "hostEvents.h"
@@ -35,30 +36,11 @@ constexpr uint64_t kUnknownTask = 0xDEAD0;
 // The fires as a plug-in calls them, in the plug-in's own layout.
 using Event = standin_plugin::EventObject;
 using PluginStatus = standin_plugin::Status;
+// A status of the plug-in's own, its text freed at the end.
+using OwnStatus = standin_plugin::OwnStatus;
 using DoneFire = void (*)(Event*, const PluginStatus* doneStatus, PluginStatus* status);
 using EveryNSamplesFire = void (*)(Event*, uint64_t events, uint32_t sampleCount, PluginStatus* status);
 using SignalFire = void (*)(Event*, uint64_t events, PluginStatus* status);
-
-uint8_t growStatusText(PluginStatus* status, uint32_t capacity)
-{
-    if (capacity == 0) {
-        std::free(status->info);
-        status->info = nullptr;
-        status->capacity = 0;
-        return 1;
-    }
-    auto* grown = static_cast<char*>(std::realloc(status->info, capacity));
-    if (grown == nullptr) return 0;
-    status->info = grown;
-    status->capacity = capacity;
-    return 1;
-}
-
-// A status of the plug-in's own, its text freed at the end.
-struct OwnStatus {
-    PluginStatus fields{0, 0, &growStatusText, nullptr};
-    ~OwnStatus() { std::free(fields.info); }
-};
 
 class EventTest : public testsupport::TaskExportTest {
 protected:
@@ -135,11 +117,11 @@ TEST_F(EventTest, ThePluginsFiresReachTheHostAsEventsOfTheTasksSession)
     ASSERT_NE(signal, nullptr);
 
     OwnStatus status;
-    reinterpret_cast<EveryNSamplesFire>(everyN->table->fire)(everyN, 2, 10, &status.fields);
-    const PluginStatus doneStatus{kInvalidTask, 0, &growStatusText, nullptr};
-    reinterpret_cast<DoneFire>(done->table->fire)(done, &doneStatus, &status.fields);
-    reinterpret_cast<SignalFire>(signal->table->fire)(signal, 1, &status.fields);
-    EXPECT_EQ(status.fields.code, 0);
+    reinterpret_cast<EveryNSamplesFire>(everyN->table->fire)(everyN, 2, 10, status.get());
+    OwnStatus doneStatus(kInvalidTask);
+    reinterpret_cast<DoneFire>(done->table->fire)(done, doneStatus.get(), status.get());
+    reinterpret_cast<SignalFire>(signal->table->fire)(signal, 1, status.get());
+    EXPECT_EQ(status.get()->code, 0);
 
     const std::vector<Posted> posted = events_.posted();
     ASSERT_EQ(posted.size(), 4u);
@@ -280,10 +262,10 @@ TEST_F(EventTest, AFireIsPostedWhileARegistrationHoldsTheTask)
     const bool blocked = plugin().waitUntilBlocked();
 
     OwnStatus fireStatus;
-    const PluginStatus doneStatus{0, 0, &growStatusText, nullptr};
+    OwnStatus doneStatus;
     HANDLE fired = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread pluginThread([&] {
-        reinterpret_cast<DoneFire>(done->table->fire)(done, &doneStatus, &fireStatus.fields);
+        reinterpret_cast<DoneFire>(done->table->fire)(done, doneStatus.get(), fireStatus.get());
         SetEvent(fired);
     });
     constexpr DWORD kTimeToPost = 2000;
@@ -295,7 +277,7 @@ TEST_F(EventTest, AFireIsPostedWhileARegistrationHoldsTheTask)
 
     EXPECT_TRUE(blocked);
     EXPECT_EQ(waited, WAIT_OBJECT_0) << "the fire waited for the registration";
-    EXPECT_EQ(fireStatus.fields.code, 0);
+    EXPECT_EQ(fireStatus.get()->code, 0);
     EXPECT_EQ(registered, 0);
     const std::vector<Posted> posted = events_.posted();
     ASSERT_EQ(posted.size(), 1u);

@@ -127,10 +127,12 @@ TEST_F(SavingTest, AnUnknownTaskIsReportedWithoutCallingThePluginOrTouchingTheOu
     calls.push_back(toIniString(configuration));
     for (const SaveCall& c : calls) {
         SCOPED_TRACE(c.name);
+        sibling().reset();
         OtString errorInfo = text("");
         EXPECT_EQ(c.call(kUnknownTask, errorInfo), kInvalidTask);
         EXPECT_TRUE(holdsErrorText(errorInfo));
         EXPECT_TRUE(plugin().calls().empty());
+        EXPECT_EQ(sibling().calls(), std::vector<std::string>{});
         EXPECT_EQ(textOf(configuration), "previous");
     }
 }

@@ -21,7 +21,7 @@ const AccessorCase kRows[] = {
     {"getTaskBool",
      "getTaskBool",
      kId,
-     answer("getTaskAttributeBool", 9),
+     answerBool("getTaskAttributeBool", true),
      callTaskGetter<uint8_t>(&getTaskBool),
      "getTaskAttributeBool(task1,4660)",
      "1",

@@ -57,10 +57,10 @@ const AccessorCase kRows[] = {
     {"get2304",
      "", // none
      kChannelFlag,
-     testsupport::answer("getChannelAttributeBool", 1),
+     testsupport::answerBool("getChannelAttributeBool", false),
      testsupport::callGetter<uint8_t>(get2304),
      R"(getChannelAttributeBool(task1,["ch1","ch2"],8964))",
-     "1",
+     "0",
      "0",
      {},
      {},

@@ -145,9 +145,9 @@ constexpr uint64_t kRoundedCount = 0x8000000000000401;
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
 const AccessorCase kScalarRows[] = {
-    row("getTimingBoolAP", returns("getTimingAttributeBool", 5), getting(getTimingBoolAP),
-        R"(getTimingAttributeBool(task1,["ch1","ch2"],4660))", "1", "0", kGetterParams, {valueRecord(1, kLoggedBool)},
-        {valueRecord(1, kLoggedBool, 0)}),
+    row("getTimingBoolAP", returns("getTimingAttributeBool", PluginStandin::kTrueWithHighBits),
+        getting(getTimingBoolAP), R"(getTimingAttributeBool(task1,["ch1","ch2"],4660))", "1", "0", kGetterParams,
+        {valueRecord(1, kLoggedBool)}, {valueRecord(1, kLoggedBool, 0)}),
     row("setTimingBoolAP", nullptr, setting<uint8_t>(setTimingBoolAP, 2),
         R"(setTimingAttributeBool(task1,["ch1","ch2"],4660,1))", "", "", setterParams(valueRecord(1, kLoggedBool))),
     resetRow("resetTimingBoolAP", resetTimingBoolAP, R"(resetTimingAttributeBool(task1,["ch1","ch2"],4660))"),

@@ -79,13 +79,16 @@ TEST_F(WaitTest, TheWaitReachesThePluginWithTheAbortButtonRegisteredAroundIt)
     EXPECT_EQ(textOf(errorInfo), "untouched");
 }
 
+// The sibling, which exports the wait too, is not asked either.
 TEST_F(WaitTest, AnUnknownTaskIsReportedWithoutRegistering)
 {
     createTask();
+    sibling().reset();
     OtString errorInfo = text("");
     EXPECT_EQ(KexWaitUntilDone(kUnknownTask, 1.0, errorInfo), kInvalidTask);
     EXPECT_TRUE(holdsErrorText(errorInfo));
     EXPECT_TRUE(plugin().calls().empty());
+    EXPECT_EQ(sibling().calls(), std::vector<std::string>{});
     EXPECT_EQ(cleanupLog(), "");
 }
 
@@ -189,10 +192,13 @@ TEST_F(WaitTest, TheDoneFlagIsTheTasksAnswerOrOneAfterAnIncomingError)
         uint8_t flag;
         bool asked;
     };
+    // The plug-in's answer counts by its low byte alone.
+    constexpr int64_t kTrue = testsupport::PluginStandin::kTrueWithHighBits;
+    constexpr int64_t kFalse = testsupport::PluginStandin::kFalseWithHighBits;
     const Case cases[] = {
-        {"done", task, 0, 1, 0, 0, 1, true},
-        {"running", task, 0, 0, 0, 0, 0, true},
-        {"a warning coming in", task, 200010, 1, 0, 0, 1, true},
+        {"done", task, 0, kTrue, 0, 0, 1, true},
+        {"running", task, 0, kFalse, 0, 0, 0, true},
+        {"a warning coming in", task, 200010, kTrue, 0, 0, 1, true},
         {"an error coming in", task, -200279, 0, 0, 0, 1, false},
         {"the answer fails", task, 0, 1, -200279, -200279, 0, true},
         {"unknown task", kUnknownTask, 0, 1, 0, kInvalidTask, 0, false},

@@ -322,10 +322,12 @@ TEST_F(WatchdogTest, RefusedInputsReachNoPluginAndAreReported)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        sibling().reset();
         OtString errorInfo = text("");
         EXPECT_EQ(c.call(errorInfo), c.code);
         EXPECT_TRUE(holdsErrorText(errorInfo));
         EXPECT_EQ(plugin().calls(), std::vector<std::string>{});
+        EXPECT_EQ(sibling().calls(), std::vector<std::string>{});
     }
 }
 

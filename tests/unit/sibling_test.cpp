@@ -98,8 +98,8 @@ TEST_F(SiblingTest, BindsWhatTheSiblingExportsByItsPlainName)
         EXPECT_TRUE(sibling.hasKexAbortTaskFromOTAbortButton());
         // An entry named only: its address, and none for what the sibling lacks.
         EXPECT_EQ(sibling.createTaskAddress(), reinterpret_cast<void*>(GetProcAddress(standin.module(), "createTask")));
-        EXPECT_FALSE(sibling.hasKexSaveTask());
-        EXPECT_EQ(sibling.KexSaveTaskAddress(), nullptr);
+        EXPECT_FALSE(sibling.hasKexSaveChannel());
+        EXPECT_EQ(sibling.KexSaveChannelAddress(), nullptr);
     }
     EXPECT_TRUE(standin.calls().empty());
 }

@@ -120,6 +120,11 @@ inline auto answer(const char* entry, int64_t result)
 {
     return [entry, result](PluginStandin& p) { p.setResult(entry, result); };
 }
+// A Boolean answer, with bits set above the low byte that alone holds it.
+inline auto answerBool(const char* entry, bool value)
+{
+    return answer(entry, value ? PluginStandin::kTrueWithHighBits : PluginStandin::kFalseWithHighBits);
+}
 // A text through the entry's string interface, whose address the plug-in's line then hides.
 inline auto answerText(const char* entry, const char* text)
 {

@@ -163,7 +163,8 @@ inline OtWaves* waves(const testsupport::HostWaveforms& waveforms, const testsup
 
 inline void answerDtQuery(testsupport::PluginStandin& plugin, DtCheck check)
 {
-    plugin.setResult(kDtQuery, check == DtCheck::off ? 0 : 1);
+    plugin.setResult(kDtQuery, check == DtCheck::off ? testsupport::PluginStandin::kFalseWithHighBits
+                                                     : testsupport::PluginStandin::kTrueWithHighBits);
     if (check == DtCheck::queryFails) plugin.fail(kDtQuery, kNoPluginTask);
 }
 

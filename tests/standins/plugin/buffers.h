@@ -2,12 +2,10 @@
 // What an entry does with the caller's samples, through the buffer tables alone: it fills a
 // read's buffer as fillOnRead asks; format.h describes a write's source with the same tables.
 
+#include "ownStatus.h"
 #include "recorder.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -104,46 +102,5 @@ inline void fillBuffer(LineBuffer* buffer, const Fill& fill, uint32_t shape, Sta
         writePattern(buffer, fill.channels, fill.samplesPerChannel * fill.linesPerChannel, shape, status);
     }
 }
-
-// The status of the requests that describe a source: the plug-in's own, so that describing leaves
-// the caller's status alone.
-class OwnStatus {
-public:
-    OwnStatus() = default;
-    ~OwnStatus() { std::free(status_.info); }
-    OwnStatus(const OwnStatus&) = delete;
-    OwnStatus& operator=(const OwnStatus&) = delete;
-
-    Status* get() { return &status_; }
-
-private:
-    static constexpr char kEmptyText[] = "{}";
-    // The status's contract: the buffer's last byte is this mark, and the bytes before it that the
-    // text does not use are zero, so that a writer can find its room.
-    static constexpr char kEndMark = 'J';
-
-    // Keeps the text, or starts it as the empty object; a capacity of 0 gives the buffer back.
-    static uint8_t grow(Status* status, uint32_t capacity)
-    {
-        if (capacity == 0) {
-            std::free(status->info);
-            *status = Status{status->code, 0, status->allocator, nullptr};
-            return 1;
-        }
-        if (capacity <= status->capacity) return 1;
-        if (capacity <= sizeof kEmptyText) return 0;
-        auto* text = static_cast<char*>(std::calloc(capacity, 1));
-        if (text == nullptr) return 0;
-        const char* old = status->info != nullptr ? status->info : kEmptyText;
-        std::memcpy(text, old, std::min<size_t>(std::strlen(old), capacity - 1));
-        text[capacity - 1] = kEndMark;
-        std::free(status->info);
-        status->info = text;
-        status->capacity = capacity;
-        return 1;
-    }
-
-    Status status_{0, 0, &grow, nullptr};
-};
 
 } // namespace standin_plugin

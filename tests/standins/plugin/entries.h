@@ -12,6 +12,10 @@ namespace standin_plugin {
 // Argument kinds. The recording of each follows from its type (see standinPlugin.h).
 using Text = const char*;
 using Bool = uint8_t;
+// A Boolean result counts by its low byte alone; the bits above it are the callee's to leave as
+// they happen to be. This plug-in returns the whole register as setResult gave it, so that bits
+// set above the low byte reach a caller that wrongly reads them.
+using BoolResult = uint32_t;
 using U8 = uint8_t;
 using U16 = uint16_t;
 using I32 = int32_t;
@@ -158,7 +162,7 @@ using PairUOut = PairU32*;
     X(controlTask, 4, OPERATION, void, Tsk, U32, ByteOut) \
     X(abortTask, 2, OPERATION, void, Tsk) \
     X(waitUntilTaskDone, 3, OPERATION, void, Tsk, F64) \
-    X(isTaskDone, 2, OPERATION, Bool, Tsk) \
+    X(isTaskDone, 2, OPERATION, BoolResult, Tsk) \
     X(configureBurstHandshakingTimingImportClock, 9, OPERATION, void, Tsk, I32, U64, F64, Text, I32, I32, I32) \
     X(configureBurstHandshakingTimingExportClock, 9, OPERATION, void, Tsk, I32, U64, F64, List, I32, I32, I32) \
     X(configureChangeDetectionTiming, 6, OPERATION, void, Tsk, List, List, I32, U64) \
@@ -181,7 +185,7 @@ using PairUOut = PairU32*;
     X(disableStartTrigger, 2, OPERATION, void, Tsk) \
     X(getBufferAttributeSize, 4, OPERATION, U64, Tsk, List, U32) \
     X(getChannelAttributeAbsoluteTime, 5, OPERATION, void, Tsk, List, U32, TimeOut) \
-    X(getChannelAttributeBool, 4, OPERATION, Bool, Tsk, List, U32) \
+    X(getChannelAttributeBool, 4, OPERATION, BoolResult, Tsk, List, U32) \
     X(getChannelAttributeF64, 4, OPERATION, F64, Tsk, List, U32) \
     X(getChannelAttributeF64Vtr, 5, OPERATION, void, Tsk, List, U32, Numbers) \
     X(getChannelAttributeI32, 4, OPERATION, I32, Tsk, List, U32) \
@@ -193,19 +197,19 @@ using PairUOut = PairU32*;
     X(getDesiredChannelAttributeF64, 4, OPERATION, F64, Tsk, List, U32) \
     X(getDesiredChannelAttributeI32, 4, OPERATION, I32, Tsk, List, U32) \
     X(getDesiredChannelAttributeU32, 4, OPERATION, U32, Tsk, List, U32) \
-    X(getDeviceAttributeBool, 4, OPERATION, Bool, Tsk, List, U32) \
+    X(getDeviceAttributeBool, 4, OPERATION, BoolResult, Tsk, List, U32) \
     X(getDeviceAttributeF64, 4, OPERATION, F64, Tsk, List, U32) \
     X(getDeviceAttributeI32, 4, OPERATION, I32, Tsk, List, U32) \
     X(getDeviceAttributeSize, 4, OPERATION, U64, Tsk, List, U32) \
     X(getDeviceAttributeStringVtr, 5, OPERATION, void, Tsk, List, U32, Names) \
     X(getDeviceAttributeU32, 4, OPERATION, U32, Tsk, List, U32) \
-    X(getTaskAttributeBool, 3, OPERATION, Bool, Tsk, U32) \
+    X(getTaskAttributeBool, 3, OPERATION, BoolResult, Tsk, U32) \
     X(getTaskAttributeI32, 3, OPERATION, I32, Tsk, U32) \
     X(getTaskAttributeString, 4, OPERATION, void, Tsk, U32, Str) \
     X(getTaskAttributeStringVtr, 4, OPERATION, void, Tsk, U32, Names) \
     X(getTaskAttributeU32, 3, OPERATION, U32, Tsk, U32) \
     X(getTimingAttributeAbsoluteTime, 5, OPERATION, void, Tsk, List, U32, TimeOut) \
-    X(getTimingAttributeBool, 4, OPERATION, Bool, Tsk, List, U32) \
+    X(getTimingAttributeBool, 4, OPERATION, BoolResult, Tsk, List, U32) \
     X(getTimingAttributeF64, 4, OPERATION, F64, Tsk, List, U32) \
     X(getTimingAttributeF64Vtr, 5, OPERATION, void, Tsk, List, U32, Numbers) \
     X(getTimingAttributeI32, 4, OPERATION, I32, Tsk, List, U32) \
@@ -216,7 +220,7 @@ using PairUOut = PairU32*;
     X(getTimingAttributeU64, 4, OPERATION, U64, Tsk, List, U32) \
     X(getDesiredTimingAttributeF64, 4, OPERATION, F64, Tsk, List, U32) \
     X(getDesiredTimingAttributeU32, 4, OPERATION, U32, Tsk, List, U32) \
-    X(getReadAttributeBool, 4, OPERATION, Bool, Tsk, List, U32) \
+    X(getReadAttributeBool, 4, OPERATION, BoolResult, Tsk, List, U32) \
     X(getReadAttributeI32, 4, OPERATION, I32, Tsk, List, U32) \
     X(getReadAttributeOffset, 4, OPERATION, I64, Tsk, List, U32) \
     X(getReadAttributeSize, 4, OPERATION, U64, Tsk, List, U32) \
@@ -224,7 +228,7 @@ using PairUOut = PairU32*;
     X(getReadAttributeStringVtr, 5, OPERATION, void, Tsk, List, U32, Names) \
     X(getReadAttributeU32, 4, OPERATION, U32, Tsk, List, U32) \
     X(getReadAttributeU64, 4, OPERATION, U64, Tsk, List, U32) \
-    X(getWriteAttributeBool, 4, OPERATION, Bool, Tsk, List, U32) \
+    X(getWriteAttributeBool, 4, OPERATION, BoolResult, Tsk, List, U32) \
     X(getWriteAttributeI32, 4, OPERATION, I32, Tsk, List, U32) \
     X(getWriteAttributeOffset, 4, OPERATION, I64, Tsk, List, U32) \
     X(getWriteAttributeSize, 4, OPERATION, U64, Tsk, List, U32) \

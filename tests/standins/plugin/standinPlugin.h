@@ -66,6 +66,8 @@ __declspec(dllexport) const char* StandinPlugin_call(int32_t index);
 // A create entry then still returns its handle, which the caller must give back.
 __declspec(dllexport) void StandinPlugin_fail(const char* entry, int32_t code);
 // The result of an entry that returns an integer (bool, counts, sizes, event handles, cookies).
+// A Boolean result is the value's low 32 bits as a whole register, of which the caller must read
+// the low byte alone: 0x100 is false, 0x102 true.
 __declspec(dllexport) void StandinPlugin_setResult(const char* entry, int64_t value);
 // The result of an entry that returns an f64.
 __declspec(dllexport) void StandinPlugin_setResultF64(const char* entry, double value);

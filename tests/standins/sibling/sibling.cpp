@@ -1,7 +1,8 @@
 // The sibling library as this library's foreign-task fallback meets it: the exports it hands
-// calls to, each recording its arguments and returning what the test set. The lacking variant
-// leaves out the abort, the destroy by refnum and the automatic session; the bare variant has
-// none of the task exports, only the controls.
+// calls to, and some that it must never hand a call to, each recording its arguments and
+// returning what the test set. The lacking variant leaves out the abort, the destroy by refnum,
+// the automatic session, the watchdog control, the wait until done and the save with every
+// option; the bare variant has none of the task exports, only the controls.
 
 #include <cinttypes>
 #include <cstdint>
@@ -66,6 +67,13 @@ Record& record()
     return text;
 }
 
+[[maybe_unused]] std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 } // namespace
 
 #ifndef STANDIN_SIBLING_BARE
@@ -125,6 +133,27 @@ STANDIN_EXPORT int32_t KexAutoCreateSessionWithOTContext(HostTextHandle* channel
         *session = r.sessionValue;
     }
     return result;
+}
+
+// Exports of the same interface that this library answers itself, whatever the task value.
+STANDIN_EXPORT int32_t KexWatchdogControl(uint64_t task, int32_t watchdogAction, HostTextHandle errorInfo)
+{
+    return answer("KexWatchdogControl", number(task) + "," + number(int64_t{watchdogAction}) + "," + hex(errorInfo));
+}
+
+STANDIN_EXPORT int32_t KexWaitUntilDone(uint64_t task, double timeoutInSec, HostTextHandle errorInfo)
+{
+    return answer("KexWaitUntilDone", number(task) + "," + number(timeoutInSec) + "," + hex(errorInfo));
+}
+
+STANDIN_EXPORT int32_t KexSaveTask(uint64_t task, HostTextHandle saveAs, HostTextHandle author, int32_t overwriteMode,
+                                   int32_t allowInteractiveEditing, int32_t allowInteractiveDeletion,
+                                   int32_t isSavedFromAPI, HostTextHandle errorInfo)
+{
+    return answer("KexSaveTask", number(task) + "," + hex(saveAs) + "," + hex(author) + "," +
+                                     number(int64_t{overwriteMode}) + "," + number(int64_t{allowInteractiveEditing}) +
+                                     "," + number(int64_t{allowInteractiveDeletion}) + "," +
+                                     number(int64_t{isSavedFromAPI}) + "," + hex(errorInfo));
 }
 #endif
 

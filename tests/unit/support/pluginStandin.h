@@ -75,6 +75,10 @@ public:
     {
         control<void(const char*, int32_t)>("StandinPlugin_fail")(entry, code);
     }
+    // Boolean results for setResult that set bits above the low byte, which alone holds the
+    // Boolean: a caller that read the whole register would take the false one for true.
+    static constexpr int64_t kFalseWithHighBits = 0x100;
+    static constexpr int64_t kTrueWithHighBits = 0x102;
     void setResult(const char* entry, int64_t value) const
     {
         control<void(const char*, int64_t)>("StandinPlugin_setResult")(entry, value);

@@ -28,7 +28,8 @@ public:
     SiblingStandin& operator=(const SiblingStandin&) = delete;
 
     // The complete variant, in the shared directory's rawn folder; beside the tests the one that
-    // lacks KexAbort, KexDestroyTask110 and KexAutoCreateSessionWithOTContext.
+    // lacks KexAbort, KexDestroyTask110, KexAutoCreateSessionWithOTContext, KexWatchdogControl,
+    // KexWaitUntilDone and KexSaveTask.
     static std::string fullPath(const std::string& rawnFolder) { return rawnFolder + "\\zuotai_nr_mbcs.dll"; }
     static std::string lackingPath() { return besideTests("sibling-lacking"); }
 
