@@ -229,6 +229,18 @@ protected:
         }
         return true;
     }
+    int64_t hostCalls() const { return host_.entry<int64_t()>("StandinCalls")(); }
+    // Waits until the host has had a call beyond `count`: a creator started after the count was
+    // read has then begun its work.
+    bool hostCallsExceed(int64_t count) const
+    {
+        const auto end = std::chrono::steady_clock::now() + kRaceWindow;
+        while (hostCalls() <= count) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     // The plug-in task of each channel creation.
     std::vector<std::string> creationTasks()
     {
@@ -247,7 +259,9 @@ TEST_F(ChannelFrameRaceTest, TheSecondCreatorOfANewRefnumAddsItsChannelToTheFirs
     OtString channel = text("Dev1/ai1");
     OtString name = text("second");
     OtString namesOut = text("");
+    const int64_t hostCallsBefore = hostCalls();
     std::thread second([&] { codes[1] = createOn(kUnboundRefnum, channel, name, namesOut); });
+    EXPECT_TRUE(hostCallsExceed(hostCallsBefore)) << "the second creator did not start";
     EXPECT_FALSE(callsExceed(calls, kRaceWindow)) << "the second creator made a task of its own";
     plugin().unblock();
     first.join();

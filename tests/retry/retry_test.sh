@@ -41,4 +41,7 @@ check "steady|quiet_once" 0 1 "tests: 2 passed, 0 failed, 0 skipped" steady=1 qu
 check "steady|loud_once" 1 0 "tests: 1 passed, 1 failed, 0 skipped" steady=1 loud_once=1
 check "quiet_always" 1 1 "tests: 0 passed, 1 failed, 0 skipped" quiet_always=3
 check "quiet_once|loud_once" 1 0 "tests: 0 passed, 2 failed, 0 skipped" quiet_once=1 loud_once=1
+check "quiet_crash" 1 0 "tests: 0 passed, 1 failed, 0 skipped" quiet_crash=1
+check "steady|skipped" 0 0 "tests: 1 passed, 0 failed, 1 skipped" steady=1 skipped=1
+check 'odd\.name\(1\)\+|skipped' 0 1 "tests: 1 passed, 0 failed, 1 skipped" "odd.name(1)+=2" skipped=1
 [ "$faults" -eq 0 ]

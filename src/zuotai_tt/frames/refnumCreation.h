@@ -8,9 +8,12 @@
 //     const RefnumCreation creation(refnum);
 //     if (creation.othersEndedSince(epoch)) ... ask the host again ...
 //
-// Only creators on the same refnum wait for each other; refnum 0 binds nothing and never waits.
-// The thread that holds a refnum's creation passes again, so a host or plug-in that calls back
-// into a creator from inside the creation cannot deadlock.
+// Only creators on the same refnum wait for each other; refnum 0 binds nothing and never waits. A
+// lone creator asks the host once: it asks again only when some creation ended in the meantime.
+// The thread that holds a refnum's creation passes again, so a host or plug-in that calls back into
+// a creator on that thread cannot deadlock; the refnum being not yet bound, that inner creator
+// makes a task of its own. A callback made on another thread, which the creation then waits for,
+// would wait for ever.
 
 #include <windows.h>
 
