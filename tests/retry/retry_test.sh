@@ -43,5 +43,6 @@ check "quiet_always" 1 1 "tests: 0 passed, 1 failed, 0 skipped" quiet_always=3
 check "quiet_once|loud_once" 1 0 "tests: 0 passed, 2 failed, 0 skipped" quiet_once=1 loud_once=1
 check "quiet_crash" 1 0 "tests: 0 passed, 1 failed, 0 skipped" quiet_crash=1
 check "steady|skipped" 0 0 "tests: 1 passed, 0 failed, 1 skipped" steady=1 skipped=1
-check 'odd\.name\(1\)\+|skipped' 0 1 "tests: 1 passed, 0 failed, 1 skipped" "odd.name(1)+=2" skipped=1
+check "quiet_slow" 1 0 "tests: 0 passed, 1 failed, 0 skipped" quiet_slow=1
+check 'odd\."name" \\ ß\(1\)\+|skipped' 0 1 "tests: 1 passed, 0 failed, 1 skipped" 'odd."name" \ ß(1)+=2' skipped=1
 [ "$faults" -eq 0 ]

@@ -1,14 +1,21 @@
-// The hold on a refnum's automatic creation as its thread meets it again: a host or plug-in that
-// calls back into a creator from inside the creation passes instead of waiting for itself. Creators
-// on other threads are shown through the exports.
+// The hold on a refnum's automatic creation as a thread that holds one meets another: a host or
+// plug-in that calls back into a creator from inside a creation passes instead of waiting. Creators
+// that hold nothing are shown through the exports.
 
 #include "zuotai_tt/frames/refnumCreation.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 constexpr uintptr_t kRefnum = 0x5100;
+constexpr uintptr_t kOtherRefnum = 0x5200;
+// Far longer than a creation that does not wait takes.
+constexpr std::chrono::seconds kPatience{5};
 
 TEST(RefnumCreationTest, TheHoldingThreadPassesAgainAndRefnumZeroHoldsNothing)
 {
@@ -22,6 +29,30 @@ TEST(RefnumCreationTest, TheHoldingThreadPassesAgainAndRefnumZeroHoldsNothing)
     EXPECT_TRUE(later.othersEndedSince(epoch)) << "the two creations before it ended";
     const frames::RefnumCreation unbound(0);
     EXPECT_FALSE(unbound.othersEndedSince(epoch)) << "refnum 0 binds nothing, so there is nothing to ask again";
+}
+
+// Two threads each inside a creation call back into creators of each other's refnum: neither waits,
+// where waiting would hold both for ever.
+TEST(RefnumCreationTest, ACallbackInsideACreationDoesNotWaitForAnotherRefnumsCreation)
+{
+    std::promise<void> otherHolds;
+    std::promise<void> innerPassed;
+    std::thread other([&] {
+        const frames::RefnumCreation held(kOtherRefnum);
+        otherHolds.set_value();
+        // Held until the callback on the first thread has passed, or the patience runs out.
+        innerPassed.get_future().wait_for(kPatience);
+    });
+    otherHolds.get_future().wait();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const frames::RefnumCreation outer(kRefnum);
+        const frames::RefnumCreation inner(kOtherRefnum);
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    innerPassed.set_value();
+    other.join();
+    EXPECT_LT(waited, kPatience / 2) << "the callback waited for the other thread's creation";
 }
 
 } // namespace

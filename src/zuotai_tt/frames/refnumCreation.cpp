@@ -27,12 +27,15 @@ uint64_t RefnumCreation::epoch()
     return gEndedCount.load(std::memory_order_acquire);
 }
 
-bool RefnumCreation::heldByOtherThread(uintptr_t refnum) const
+// A thread that already holds a creation never waits, so no two creations wait for each other.
+bool RefnumCreation::mustWait() const
 {
+    bool heldElsewhere = false;
     for (const RefnumCreation* c = gInProgress; c != nullptr; c = c->next_) {
-        if (c->refnum_ == refnum && c->thread_ != thread_) return true;
+        if (c->thread_ == thread_) return false;
+        heldElsewhere = heldElsewhere || c->refnum_ == refnum_;
     }
-    return false;
+    return heldElsewhere;
 }
 
 RefnumCreation::RefnumCreation(uintptr_t refnum) : refnum_(refnum)
@@ -40,7 +43,7 @@ RefnumCreation::RefnumCreation(uintptr_t refnum) : refnum_(refnum)
     if (!held()) return;
     thread_ = GetCurrentThreadId();
     const Exclusive hold;
-    while (heldByOtherThread(refnum_)) SleepConditionVariableSRW(&gEnded, &gLock, INFINITE, 0);
+    while (mustWait()) SleepConditionVariableSRW(&gEnded, &gLock, INFINITE, 0);
     endedAtEntry_ = gEndedCount.load(std::memory_order_relaxed);
     next_ = gInProgress;
     gInProgress = this;

@@ -10,10 +10,10 @@
 //
 // Only creators on the same refnum wait for each other; refnum 0 binds nothing and never waits. A
 // lone creator asks the host once: it asks again only when some creation ended in the meantime.
-// The thread that holds a refnum's creation passes again, so a host or plug-in that calls back into
-// a creator on that thread cannot deadlock; the refnum being not yet bound, that inner creator
-// makes a task of its own. A callback made on another thread, which the creation then waits for,
-// would wait for ever.
+// A thread that holds a creation passes at once, on any refnum: a host or plug-in that calls back
+// into a creator on that thread cannot deadlock, nor can two such callbacks on two refnums. Such an
+// inner creator, finding its refnum not yet bound, makes a task of its own. A callback made on
+// another thread, which the creation then waits for, would wait for ever.
 
 #include <windows.h>
 
@@ -39,7 +39,7 @@ public:
 
 private:
     bool held() const { return refnum_ != 0; }
-    bool heldByOtherThread(uintptr_t refnum) const;
+    bool mustWait() const;
 
     uintptr_t refnum_;
     DWORD thread_ = 0;
