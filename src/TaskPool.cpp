@@ -12,17 +12,6 @@ namespace {
 constexpr uint64_t kNameHashSeed = 5381;
 constexpr uint64_t kNameHashFactor = 33;
 
-class ExclusiveScope {
-public:
-    explicit ExclusiveScope(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
-    ~ExclusiveScope() { ReleaseSRWLockExclusive(&lock_); }
-    ExclusiveScope(const ExclusiveScope&) = delete;
-    ExclusiveScope& operator=(const ExclusiveScope&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
 } // namespace
 
 uint64_t hashTaskName(std::string_view name)
@@ -47,7 +36,7 @@ TaskPool::~TaskPool() = default;
 void TaskPool::add(TaskPtr task, zuerr::Status& status)
 {
     if (!status.isError()) {
-        ExclusiveScope held(lock_);
+        const zuapal::tSrwExclusiveLock held(lock_);
         insert(task, status);
     }
     task.release();
@@ -79,7 +68,7 @@ void TaskPool::insert(const TaskPtr& task, zuerr::Status& status)
 void TaskPool::remove(TaskPtr task, zuerr::Status& status)
 {
     if (!status.isError()) {
-        ExclusiveScope held(lock_);
+        const zuapal::tSrwExclusiveLock held(lock_);
         erase(task, status);
     }
     // The caller's reference outlived the entries, so a task that ends here ends unlocked.
@@ -114,7 +103,7 @@ void TaskPool::invalidate(TaskPtr task, const zuerr::StatusFields& creationStatu
     if (!task) {
         status.fail(zuerr::kErrorInvalidTask);
     } else if (!status.isError()) {
-        ExclusiveScope held(lock_);
+        const zuapal::tSrwExclusiveLock held(lock_);
         try {
             invalidated_.try_emplace(taskValueOf(task.get()), task, creationStatus);
         } catch (...) {
@@ -129,7 +118,7 @@ void TaskPool::forgetInvalidated(uint64_t taskValue, zuerr::Status& status)
     if (status.isError()) return;
     // The entry may hold the last reference to its task: it ends after the lock is left.
     InvalidatedTable::node_type forgotten;
-    ExclusiveScope held(lock_);
+    const zuapal::tSrwExclusiveLock held(lock_);
     const auto found = invalidated_.find(taskValue);
     if (found == invalidated_.end()) {
         status.fail(zuerr::kErrorInvalidTask);
@@ -140,7 +129,7 @@ void TaskPool::forgetInvalidated(uint64_t taskValue, zuerr::Status& status)
 
 TaskPtr TaskPool::find(uint64_t taskValue, bool alsoInvalidated) const
 {
-    SharedScope held(lock_);
+    const zuapal::tSrwSharedLock held(lock_);
     const auto live = live_.find(taskValue);
     if (live != live_.end()) return live->second;
     if (!alsoInvalidated) return {};

@@ -5,6 +5,7 @@
 // destroyed under it (a task's destructor calls into its plug-in).
 
 #include "foundation/base/caseFolding.h"
+#include "zuapal/quarks/synchronization.h"
 #include "zuhtl/NonCopyableT.h"
 #include "zuotai/ITaskPool.h"
 
@@ -36,7 +37,7 @@ public:
     // and compiles it in. The answer for a value that is not live is raised out of line.
     TaskPtr get(uint64_t taskValue, zuerr::Status& status) const override
     {
-        const SharedScope held(lock_);
+        const zuapal::tSrwSharedLock held(lock_);
         const auto live = live_.find(taskValue);
         if (live != live_.end()) return live->second;
         reportNotLive(taskValue, status);
@@ -44,17 +45,6 @@ public:
     }
 
 private:
-    // The lock held shared for a scope.
-    class SharedScope {
-    public:
-        explicit SharedScope(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockShared(&lock_); }
-        ~SharedScope() { ReleaseSRWLockShared(&lock_); }
-        SharedScope(const SharedScope&) = delete;
-        SharedScope& operator=(const SharedScope&) = delete;
-
-    private:
-        SRWLOCK& lock_;
-    };
     struct NameHash {
         size_t operator()(const std::string& name) const { return hashTaskName(name); }
     };

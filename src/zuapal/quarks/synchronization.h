@@ -1,5 +1,6 @@
 #pragma once
-// The platform layer's critical section and the scope guard that holds it.
+// The platform layer's critical section, and the scope guards that hold it or a slim
+// reader/writer lock.
 
 #include "zuerr/PlatformStatus.h"
 
@@ -37,6 +38,30 @@ public:
 
 private:
     tCriticalSection& section_;
+};
+
+// Holds a slim reader/writer lock exclusively for one scope.
+class tSrwExclusiveLock {
+public:
+    explicit tSrwExclusiveLock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
+    ~tSrwExclusiveLock() { ReleaseSRWLockExclusive(&lock_); }
+    tSrwExclusiveLock(const tSrwExclusiveLock&) = delete;
+    tSrwExclusiveLock& operator=(const tSrwExclusiveLock&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
+// Holds a slim reader/writer lock shared for one scope.
+class tSrwSharedLock {
+public:
+    explicit tSrwSharedLock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockShared(&lock_); }
+    ~tSrwSharedLock() { ReleaseSRWLockShared(&lock_); }
+    tSrwSharedLock(const tSrwSharedLock&) = delete;
+    tSrwSharedLock& operator=(const tSrwSharedLock&) = delete;
+
+private:
+    SRWLOCK& lock_;
 };
 
 } // namespace zuapal

@@ -1,5 +1,7 @@
 #include "zuotai_tt/frames/refnumCreation.h"
 
+#include "zuapal/quarks/synchronization.h"
+
 #include <atomic>
 
 namespace frames {
@@ -11,14 +13,6 @@ constinit CONDITION_VARIABLE gEnded = CONDITION_VARIABLE_INIT;
 constinit RefnumCreation* gInProgress = nullptr;
 // Written under the lock; read without it before the host is asked.
 constinit std::atomic<uint64_t> gEndedCount{0};
-
-class Exclusive {
-public:
-    Exclusive() { AcquireSRWLockExclusive(&gLock); }
-    ~Exclusive() { ReleaseSRWLockExclusive(&gLock); }
-    Exclusive(const Exclusive&) = delete;
-    Exclusive& operator=(const Exclusive&) = delete;
-};
 
 } // namespace
 
@@ -42,7 +36,7 @@ RefnumCreation::RefnumCreation(uintptr_t refnum) : refnum_(refnum)
 {
     if (!held()) return;
     thread_ = GetCurrentThreadId();
-    const Exclusive hold;
+    const zuapal::tSrwExclusiveLock hold(gLock);
     while (mustWait()) SleepConditionVariableSRW(&gEnded, &gLock, INFINITE, 0);
     endedAtEntry_ = gEndedCount.load(std::memory_order_relaxed);
     next_ = gInProgress;
@@ -53,7 +47,7 @@ RefnumCreation::~RefnumCreation()
 {
     if (!held()) return;
     {
-        const Exclusive hold;
+        const zuapal::tSrwExclusiveLock hold(gLock);
         RefnumCreation** link = &gInProgress;
         while (*link != this) link = &(*link)->next_;
         *link = next_;
