@@ -1,6 +1,7 @@
 // The hold on a refnum's automatic creation as a thread that holds one meets another: a host or
-// plug-in that calls back into a creator from inside a creation passes instead of waiting. Creators
-// that hold nothing are shown through the exports.
+// plug-in that calls back into a creator from inside a creation passes instead of waiting, and one
+// that calls back on another thread waits no longer than its limit. Creators that hold nothing are
+// shown through the exports.
 
 #include "zuotai_tt/frames/refnumCreation.h"
 
@@ -53,6 +54,26 @@ TEST(RefnumCreationTest, ACallbackInsideACreationDoesNotWaitForAnotherRefnumsCre
     innerPassed.set_value();
     other.join();
     EXPECT_LT(waited, kPatience / 2) << "the callback waited for the other thread's creation";
+}
+
+// The creation waits for a creator of its own refnum on another thread, which waits for the
+// creation: the creator goes on once its limit has passed, so neither hangs.
+TEST(RefnumCreationTest, ACreatorThatTheCreationWaitsForGoesOnAtItsLimit)
+{
+    constexpr DWORD kShortLimitMs = 200;
+    // The tick count that the limit is measured by may lag by one tick of the system clock.
+    constexpr std::chrono::milliseconds kShortestWait{kShortLimitMs - 50};
+    std::future<void> creator;
+    std::future_status outcome{};
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const frames::RefnumCreation held(kRefnum);
+        creator = std::async(std::launch::async, [] { const frames::RefnumCreation inner(kRefnum, kShortLimitMs); });
+        outcome = creator.wait_for(kPatience);
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(outcome, std::future_status::ready) << "the creator waited past its limit";
+    EXPECT_GE(waited, kShortestWait) << "the creator did not wait for the creation";
 }
 
 } // namespace

@@ -32,12 +32,17 @@ bool RefnumCreation::mustWait() const
     return heldElsewhere;
 }
 
-RefnumCreation::RefnumCreation(uintptr_t refnum) : refnum_(refnum)
+RefnumCreation::RefnumCreation(uintptr_t refnum, DWORD waitLimitMs) : refnum_(refnum)
 {
     if (!held()) return;
     thread_ = GetCurrentThreadId();
+    const ULONGLONG deadline = GetTickCount64() + waitLimitMs;
     const zuapal::tSrwExclusiveLock hold(gLock);
-    while (mustWait()) SleepConditionVariableSRW(&gEnded, &gLock, INFINITE, 0);
+    while (mustWait()) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) break;
+        SleepConditionVariableSRW(&gEnded, &gLock, static_cast<DWORD>(deadline - now), 0);
+    }
     endedAtEntry_ = gEndedCount.load(std::memory_order_relaxed);
     next_ = gInProgress;
     gInProgress = this;

@@ -13,7 +13,8 @@
 // A thread that holds a creation passes at once, on any refnum: a host or plug-in that calls back
 // into a creator on that thread cannot deadlock, nor can two such callbacks on two refnums. Such an
 // inner creator, finding its refnum not yet bound, makes a task of its own. A callback made on
-// another thread, which the creation then waits for, would wait for ever.
+// another thread, which the creation then waits for, cannot tell: it waits up to its limit, then
+// goes on as if alone and makes a task of its own, so that neither thread hangs.
 
 #include <windows.h>
 
@@ -23,12 +24,15 @@ namespace frames {
 
 class RefnumCreation {
 public:
+    // Far longer than a creation takes; only a creation that waits for its waiter lasts this long.
+    static constexpr DWORD kWaitLimitMs = 30'000;
+
     // A count of the creations that have ended, to be read before the host is asked for a session.
     static uint64_t epoch();
 
-    // Waits until no other thread creates for the refnum, then holds its creation until the end
-    // of the scope.
-    explicit RefnumCreation(uintptr_t refnum);
+    // Waits until no other thread creates for the refnum, or until the limit has passed, then
+    // holds its creation until the end of the scope.
+    explicit RefnumCreation(uintptr_t refnum, DWORD waitLimitMs = kWaitLimitMs);
     ~RefnumCreation();
     RefnumCreation(const RefnumCreation&) = delete;
     RefnumCreation& operator=(const RefnumCreation&) = delete;
